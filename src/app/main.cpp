@@ -1,0 +1,53 @@
+// Entry point of the game: reads the command line, opens the window and runs the main loop.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.hpp"
+#include "engine/platform/Application.hpp"
+#include "engine/platform/CommandLine.hpp"
+#include "engine/platform/Host.hpp"
+#include "engine/ui/ScriptRunner.hpp"
+#include "engine/ui/SdlInput.hpp"
+#include "engine/ui/UIRenderer.hpp"
+
+using namespace Tavolin::Engine;
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLineResult parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tavolin: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const HostOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(CommandLineHelp("tavolin").c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("Tavolin %s\n", Application::Version().c_str());
+        return 0;
+    }
+    if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene)) {
+        std::fprintf(stderr, "tavolin: there is no scene \"%s\"\n", options.scene.c_str());
+        return 2;
+    }
+
+    Host host(options);
+    if (!host.Start()) return 1;
+    host.SetDrawer(UIRenderer::Draw);
+    if (SDL_Window* window = host.Window()) {
+        SdlInput::Attach(window);
+        host.SetEventHandler(SdlInput::Handle);
+    }
+    // The language asked for stands in for the device's, which decides a fresh profile's.
+    if (!options.lang.empty()) Application::SetSystemLanguageOverride(options.lang);
+    if (!options.scene.empty()) SceneManager::LoadScene(options.scene);
+    if (!options.script.empty()) {
+        ScriptRunner runner(host, options.shots.empty() ? std::filesystem::path("shots") : options.shots, std::cout);
+        return runner.RunFile(options.script);
+    }
+    return host.Run();
+}
