@@ -1,0 +1,28 @@
+// The game's pseudo-random generator: mt19937 with our own mapping to ranges, so one seed gives
+// the same sequence with every compiler and standard library (std distributions differ).
+// Every call takes exactly one draw from the engine; battle rules depend on counting draws.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace Tavolin::Engine {
+
+class Random {
+public:
+    // Seeded from the system's entropy.
+    Random();
+    explicit Random(std::uint32_t seed) : _engine(seed) {}
+
+    // In [0, n); 0 when n <= 0 (still one draw).
+    int Next(int n);
+    // In [minInclusive, maxExclusive); minInclusive when the range is empty (still one draw).
+    int Next(int minInclusive, int maxExclusive);
+    // In [0, 1), in steps of 2^-32.
+    double NextDouble();
+
+private:
+    std::mt19937 _engine;
+};
+
+}  // namespace Tavolin::Engine
