@@ -1,0 +1,127 @@
+// Decoding into RGBA32 surfaces and the per-renderer GPU copies made from them.
+// GPU copies are keyed by renderer generation so a destroyed renderer never leaves a dangling one.
+#include "engine/render/Texture.hpp"
+
+#include "engine/platform/Log.hpp"
+#include "engine/render/SdlRenderer.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace Tavolin::Engine {
+
+namespace {
+
+SDL_ScaleMode ToScaleMode(TextureFilter filter) {
+    return filter == TextureFilter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    // Only the two formats we ship; other decoders stay out of reach of whatever bytes arrive.
+    if (!IMG_isPNG(rw) && !IMG_isJPG(rw)) {
+        SDL_RWclose(rw);
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    if (!surface) {
+        Log::Warning(std::string("[Render] Image did not decode: ") + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(surface);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) return nullptr;
+        surface = converted;
+    }
+    if (surface->w <= 0 || surface->h <= 0) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(surface));
+}
+
+std::shared_ptr<Texture> Texture::SolidWhite() {
+    static const std::shared_ptr<Texture> white = [] {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface) SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+        return FromSurface(surface);
+    }();
+    return white;
+}
+
+Texture::Texture(SDL_Surface* rgbaSurface) : _surface(rgbaSurface), _width(rgbaSurface->w), _height(rgbaSurface->h) {
+    // Blitting this surface elsewhere (text runs, atlases) should blend, as drawing it does.
+    SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
+}
+
+Texture::~Texture() { Destroy(); }
+
+Rgba8 Texture::PixelAt(int x, int y) const {
+    if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return {};
+    const auto* row = static_cast<const uint8_t*>(_surface->pixels) + static_cast<ptrdiff_t>(y) * _surface->pitch;
+    const uint8_t* p = row + x * 4;  // RGBA32 is bytes r, g, b, a in memory order
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    _filter = filter;
+    DropStaleCopies();
+    for (const NativeCopy& copy : _natives) SDL_SetTextureScaleMode(copy.texture, ToScaleMode(_filter));
+}
+
+SDL_Texture* Texture::Native(SDL_Renderer* renderer) const {
+    if (!_surface || !renderer) return nullptr;
+    const uint64_t generation = SdlRenderer::LiveGeneration(renderer);
+    if (generation == 0) return nullptr;
+    DropStaleCopies();
+    auto it = std::find_if(_natives.begin(), _natives.end(),
+                           [&](const NativeCopy& c) { return c.renderer == renderer && c.generation == generation; });
+    if (it != _natives.end()) {
+        if (it->version != _version) {
+            SDL_UpdateTexture(it->texture, nullptr, _surface->pixels, _surface->pitch);
+            it->version = _version;
+        }
+        return it->texture;
+    }
+    // Created in our own pixel format so later uploads of the CPU copy need no conversion here.
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _width, _height);
+    if (!texture) {
+        Log::Warning("[Render] Could not create a " + std::to_string(_width) + "x" + std::to_string(_height) +
+                     " texture: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, _surface->pixels, _surface->pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, ToScaleMode(_filter));
+    _natives.push_back({renderer, generation, texture, _version});
+    return texture;
+}
+
+void Texture::DropStaleCopies() const {
+    std::erase_if(_natives, [](const NativeCopy& c) { return SdlRenderer::LiveGeneration(c.renderer) != c.generation; });
+}
+
+void Texture::Destroy() {
+    DropStaleCopies();
+    for (const NativeCopy& copy : _natives) SDL_DestroyTexture(copy.texture);
+    _natives.clear();
+    if (_surface) SDL_FreeSurface(_surface);
+    _surface = nullptr;
+    _width = _height = 0;
+}
+
+}  // namespace Tavolin::Engine

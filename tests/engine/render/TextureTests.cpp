@@ -1,0 +1,180 @@
+// Textures: decoding what the game ships, the CPU copy, GPU copies kept in step with it, and Destroy.
+#include "engine/render/Geometry.hpp"
+#include "engine/render/OffscreenRenderer.hpp"
+#include "engine/render/Sprite.hpp"
+#include "RenderTestSupport.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Tavolin::Engine;
+using namespace RenderTest;
+
+namespace {
+
+// Encodes a surface in memory with SDL_image's own writer; empty if it cannot.
+std::vector<uint8_t> Encode(SDL_Surface* surface, bool jpeg) {
+    std::vector<uint8_t> buffer(1 << 16);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    const int status = jpeg ? IMG_SaveJPG_RW(surface, rw, 0, 95) : IMG_SavePNG_RW(surface, rw, 0);
+    const auto size = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    if (status != 0 || size <= 0) return {};
+    buffer.resize(static_cast<size_t>(size));
+    return buffer;
+}
+
+// 3 x 2: red, green, blue on top; half-clear white, black, clear below.
+SDL_Surface* Sample() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    const Rgba8 pixels[6] = {Red, Green, Blue, {255, 255, 255, 128}, Black, Transparent};
+    for (int i = 0; i < 6; ++i) {
+        auto* p = static_cast<uint8_t*>(s->pixels) + (i / 3) * s->pitch + (i % 3) * 4;
+        p[0] = pixels[i].r; p[1] = pixels[i].g; p[2] = pixels[i].b; p[3] = pixels[i].a;
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(RenderTextureDecode, PngBytesKeepEveryPixelAndAlpha) {
+    SDL_Surface* sample = Sample();
+    const std::vector<uint8_t> png = Encode(sample, false);
+    SDL_FreeSurface(sample);
+    ASSERT_FALSE(png.empty());
+    auto texture = Texture::FromEncoded(png);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_EQ(texture->PixelAt(0, 0), Red);
+    EXPECT_EQ(texture->PixelAt(2, 0), Blue);
+    EXPECT_EQ(texture->PixelAt(0, 1), (Rgba8{255, 255, 255, 128}));
+    EXPECT_EQ(texture->PixelAt(2, 1).a, 0);
+    EXPECT_EQ(texture->PixelAt(3, 0), Transparent);
+    EXPECT_EQ(texture->PixelAt(-1, 0), Transparent);
+}
+
+TEST(RenderTextureDecode, JpegBytesDecode) {
+    SDL_Surface* flat = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(flat, nullptr, SDL_MapRGBA(flat->format, 200, 40, 40, 255));
+    const std::vector<uint8_t> jpeg = Encode(flat, true);
+    SDL_FreeSurface(flat);
+    if (jpeg.empty()) GTEST_SKIP() << "this SDL_image cannot write JPEG: " << IMG_GetError();
+    auto texture = Texture::FromEncoded(jpeg);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 16);
+    EXPECT_TRUE(Near(texture->PixelAt(8, 8), {200, 40, 40, 255}, 8));
+}
+
+TEST(RenderTextureDecode, RejectsWhatIsNotAWholePngOrJpeg) {
+    SDL_Surface* sample = Sample();
+    std::vector<uint8_t> png = Encode(sample, false);
+    std::vector<uint8_t> bmp(4096);
+    SDL_RWops* rw = SDL_RWFromMem(bmp.data(), static_cast<int>(bmp.size()));
+    SDL_SaveBMP_RW(sample, rw, 0);
+    bmp.resize(static_cast<size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(sample);
+
+    const std::vector<uint8_t> truncated(png.begin(), png.begin() + static_cast<ptrdiff_t>(png.size() / 2));
+    const std::vector<uint8_t> noise{0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(Texture::FromEncoded({}), nullptr);
+    EXPECT_EQ(Texture::FromEncoded(truncated), nullptr);
+    EXPECT_EQ(Texture::FromEncoded(noise), nullptr);
+    EXPECT_EQ(Texture::FromEncoded(bmp), nullptr);  // a valid image, but not one we ship
+}
+
+TEST(RenderTextureSurface, OtherFormatsBecomeRgba32) {
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24);
+    auto* p = static_cast<uint8_t*>(rgb->pixels);
+    p[0] = 10; p[1] = 20; p[2] = 30; p[3] = 40; p[4] = 50; p[5] = 60;
+    auto texture = Texture::FromSurface(rgb);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->PixelAt(0, 0), (Rgba8{10, 20, 30, 255}));
+    EXPECT_EQ(texture->PixelAt(1, 0), (Rgba8{40, 50, 60, 255}));
+    EXPECT_EQ(Texture::FromSurface(nullptr), nullptr);
+}
+
+TEST(RenderTextureSurface, SolidWhiteIsOneSharedOpaqueTexel) {
+    auto white = Texture::SolidWhite();
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(white, Texture::SolidWhite());
+    EXPECT_EQ(white->Width(), 1);
+    EXPECT_EQ(white->PixelAt(0, 0), (Rgba8{255, 255, 255, 255}));
+}
+
+TEST(RenderTextureNative, CachedPerRendererAndRefreshedWhenMarkedDirty) {
+    OffscreenRenderer renderer(16, 16);
+    auto texture = PaintedTexture(1, 1, [](int, int) { return Red; });
+    SDL_Texture* first = texture->Native(renderer.Native());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(texture->Native(renderer.Native()), first);
+
+    GeometryBuffer quad;
+    Geometry::AppendSimple(quad, Quad::FromScreenRect(0, 0, 16, 16), Color::White(), nullptr);
+    renderer.BeginFrame(Color::Black());
+    renderer.DrawGeometry(texture.get(), quad.vertices, quad.indices);
+    EXPECT_TRUE(Near(renderer.Pixel(8, 8), Red));
+
+    auto* p = static_cast<uint8_t*>(texture->Surface()->pixels);
+    p[0] = 0; p[1] = 0; p[2] = 255;
+    texture->MarkDirty();
+    renderer.BeginFrame(Color::Black());
+    renderer.DrawGeometry(texture.get(), quad.vertices, quad.indices);
+    EXPECT_TRUE(Near(renderer.Pixel(8, 8), Blue));
+    EXPECT_EQ(texture->Native(renderer.Native()), first);  // updated in place, not re-created
+}
+
+TEST(RenderTextureNative, OnlyForRenderersWeOwn) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* foreign = SDL_CreateSoftwareRenderer(target);
+    auto texture = PaintedTexture(1, 1, [](int, int) { return Red; });
+    EXPECT_EQ(texture->Native(foreign), nullptr);
+    EXPECT_EQ(texture->Native(nullptr), nullptr);
+    SDL_DestroyRenderer(foreign);
+    SDL_FreeSurface(target);
+}
+
+TEST(RenderTextureNative, DestroyFreesBothCopiesAndMayRepeat) {
+    OffscreenRenderer renderer(8, 8);
+    auto texture = PaintedTexture(4, 2, [](int, int) { return Red; });
+    ASSERT_NE(texture->Native(renderer.Native()), nullptr);
+    texture->Destroy();
+    EXPECT_TRUE(texture->IsDestroyed());
+    EXPECT_EQ(texture->Surface(), nullptr);
+    EXPECT_EQ(texture->Width(), 0);
+    EXPECT_EQ(texture->Native(renderer.Native()), nullptr);
+    EXPECT_EQ(texture->PixelAt(0, 0), Transparent);
+    texture->Destroy();
+    EXPECT_TRUE(texture->IsDestroyed());
+}
+
+TEST(RenderTextureNative, FilterAppliesToCopiesMadeBeforeAndAfter) {
+    OffscreenRenderer renderer(8, 8);
+    auto texture = PaintedTexture(2, 2, [](int, int) { return Red; });
+    EXPECT_EQ(texture->Filter(), TextureFilter::Bilinear);
+    SDL_Texture* native = texture->Native(renderer.Native());
+    SDL_ScaleMode mode{};
+    SDL_GetTextureScaleMode(native, &mode);
+    EXPECT_EQ(mode, SDL_ScaleModeLinear);
+    texture->SetFilter(TextureFilter::Point);
+    SDL_GetTextureScaleMode(native, &mode);
+    EXPECT_EQ(mode, SDL_ScaleModeNearest);
+    OffscreenRenderer second(8, 8);
+    SDL_GetTextureScaleMode(texture->Native(second.Native()), &mode);
+    EXPECT_EQ(mode, SDL_ScaleModeNearest);
+}
+
+TEST(RenderSprite, CoversTheWholeTexture) {
+    auto texture = PaintedTexture(30, 20, [](int, int) { return Red; });
+    auto sprite = Sprite::FromTexture(texture, {1, 2, 3, 4});
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->rect, Rect(0, 0, 30, 20));
+    EXPECT_EQ(sprite->Size(), Vec2(30, 20));
+    EXPECT_TRUE(sprite->HasBorder());
+    EXPECT_FALSE(Sprite::FromTexture(texture)->HasBorder());
+    EXPECT_EQ(Sprite::FromTexture(nullptr), nullptr);
+}
