@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioResources.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
@@ -13,6 +14,7 @@
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Resources.hpp"
 #include "engine/render/NullRenderer.hpp"
+#include "engine/render/RenderResources.hpp"
 #include "engine/render/WindowRenderer.hpp"
 
 namespace Tavolin::Engine {
@@ -32,6 +34,8 @@ bool Host::Start() {
     Application::SetHeadless(_options.headless);
     if (!_options.dataDir.empty()) Application::SetPersistentDataPath(_options.dataDir);
     Screen::SetSize(_options.width, _options.height);
+    RegisterRenderResourceTypes();
+    RegisterAudioResourceTypes();
     if (_options.headless) {
         _renderer = std::make_unique<NullRenderer>(_options.width, _options.height);
         Audio::Initialize(true);
@@ -44,6 +48,8 @@ bool Host::Start() {
     _sdlVideo = true;
     auto window = WindowRenderer::Create("Tavolin", _options.width, _options.height);
     if (!window) return false;
+    // Desktop SDL starts with text input on; only a focused field should turn it on.
+    SDL_StopTextInput();
     PixelSize size = window->OutputSize();
     Screen::SetSize(size.w, size.h);
     _renderer = std::move(window);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioResources.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
@@ -16,6 +17,7 @@
 #include "engine/platform/Resources.hpp"
 #include "engine/render/NullRenderer.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
+#include "engine/render/RenderResources.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UIRenderer.hpp"
 
@@ -46,6 +48,8 @@ TestHost::TestHost()
     Clock::SetCurrent(_clock);
     Screen::SetSize(1080, 1920);
     Audio::Initialize(true);
+    RegisterRenderResourceTypes();
+    RegisterAudioResourceTypes();
 }
 
 TestHost::~TestHost() {
