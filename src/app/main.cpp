@@ -11,6 +11,7 @@
 #include "engine/ui/ScriptRunner.hpp"
 #include "engine/ui/SdlInput.hpp"
 #include "engine/ui/UIRenderer.hpp"
+#include "scenes/DemoScene.hpp"
 
 using namespace Tavolin::Engine;
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         std::printf("Tavolin %s\n", Application::Version().c_str());
         return 0;
     }
+    Tavolin::Scenes::RegisterDemoScene();
     if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene)) {
         std::fprintf(stderr, "tavolin: there is no scene \"%s\"\n", options.scene.c_str());
         return 2;
