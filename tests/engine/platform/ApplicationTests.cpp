@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/platform/Log.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 using namespace Tavolin::Engine;
 using Tavolin::Tests::TempFolder;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/platform/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 using namespace Tavolin::Engine;
 using Tavolin::Tests::TempFolder;

@@ -7,7 +7,7 @@
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Files.hpp"
 #include "engine/platform/Log.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 using namespace Tavolin::Engine;
 using Tavolin::Tests::TempFolder;

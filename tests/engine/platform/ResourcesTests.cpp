@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/platform/Log.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 using namespace Tavolin::Engine;
 using Tavolin::Tests::TempFolder;

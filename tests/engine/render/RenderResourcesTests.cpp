@@ -5,6 +5,7 @@
 #include "engine/render/RenderResources.hpp"
 #include "engine/render/Sprite.hpp"
 #include "RenderTestSupport.hpp"
+#include "support/TempFolder.hpp"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -18,10 +19,11 @@ namespace {
 
 class RenderAssets : public ::testing::Test {
 protected:
-    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "render-assets";
+    // Its own folder: ctest runs tests of this suite side by side.
+    Tavolin::Tests::TempFolder folder;
+    std::filesystem::path root = folder.Path();
 
     void SetUp() override {
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "UI");
         Resources::SetRoot(root);
         Resources::UnloadAll();
@@ -30,7 +32,6 @@ protected:
     void TearDown() override {
         Resources::UnloadAll();
         Resources::SetRoot({});
-        std::filesystem::remove_all(root);
     }
     void WritePng(const std::string& name, int w, int h) {
         auto texture = PaintedTexture(w, h, [](int, int) { return Red; });
