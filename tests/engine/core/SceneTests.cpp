@@ -58,17 +58,21 @@ TEST(Scenes, BuilderFieldsAreSetBeforeAwakeAndOldObjectsGo) {
 TEST(Scenes, LoadRequestedDuringAFrameHappensAtItsEnd) {
     TestHost host;
     SceneManager::Register("Next", [](Scene&) { GameObject::Create("NextRoot"); });
+    // The loader is destroyed by the load it asks for, so what it saw lives out here.
+    bool sawOldSceneAfterRequest = false;
     struct Loader : Behaviour {
-        bool sawOldSceneAfterRequest = false;
+        bool* saw = nullptr;
         void Update() override {
             if (SceneManager::ActiveScene()->Name() == "Next") return;
             SceneManager::LoadScene("Next");
-            sawOldSceneAfterRequest = SceneManager::ActiveScene()->Name() != "Next";
+            *saw = SceneManager::ActiveScene()->Name() != "Next";
         }
     };
-    auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
+    WeakRef<Loader> loader = GameObject::Create("Loader")->AddComponent<Loader>();
+    loader->saw = &sawOldSceneAfterRequest;
     host.Step();
-    EXPECT_TRUE(loader->sawOldSceneAfterRequest);
+    EXPECT_TRUE(sawOldSceneAfterRequest);
+    EXPECT_FALSE(loader);
     EXPECT_NE(GameObject::FindByPath("NextRoot"), nullptr);
     EXPECT_EQ(GameObject::FindByPath("Loader"), nullptr);
 }
