@@ -28,6 +28,7 @@ Host::~Host() {
     _renderer.reset();
     Audio::Shutdown();
     if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Quit();  // also lets go of SDL's desktop-bus connection
 }
 
 bool Host::Start() {
