@@ -32,8 +32,13 @@ public:
 
     bool IsBehaviour() const { return _isBehaviour; }
 
+    // What the per-frame UI walks look for, known without a dynamic_cast per component.
+    enum Role : uint8_t { RoleNone = 0, RoleGraphic = 1, RoleCanvasGroup = 2, RoleRectMask = 4 };
+    uint8_t Roles() const { return _roles; }
+
 protected:
     Component() : Object("") {}
+    void AddRole(Role role) { _roles = static_cast<uint8_t>(_roles | role); }
     // Called when the size of this object's rect changed during the frame's layout pass.
     virtual void OnRectTransformDimensionsChange() {}
 
@@ -43,6 +48,7 @@ private:
     friend class Behaviour;
     GameObject* _gameObject = nullptr;
     bool _isBehaviour = false;
+    uint8_t _roles = RoleNone;
 };
 
 class Behaviour : public Component {

@@ -10,6 +10,7 @@ class GameObject;
 
 class CanvasGroup final : public Behaviour {
 public:
+    CanvasGroup() { AddRole(RoleCanvasGroup); }
     float alpha = 1;
     bool blocksRaycasts = true;
     bool interactable = true;

@@ -19,6 +19,7 @@ struct DrawContext {
 
 class Graphic : public Behaviour {
 public:
+    Graphic() { AddRole(RoleGraphic); }
     Color color = Color::White();
     bool raycastTarget = true;
 

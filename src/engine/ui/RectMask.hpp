@@ -11,6 +11,7 @@ class GameObject;
 
 class RectMask final : public Behaviour {
 public:
+    RectMask() { AddRole(RoleRectMask); }
     // The mask's rect in screen pixels, y up.
     Rect ScreenRect() const;
     // False when some enabled mask above `object` (not on it) leaves the point outside.

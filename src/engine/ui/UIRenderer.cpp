@@ -30,20 +30,29 @@ void WalkObject(GameObject& o, UIRenderer::Purpose purpose, float alpha, std::op
     if (!o.ActiveInHierarchy()) return;
     bool drawing = purpose == UIRenderer::Purpose::Drawing;
     std::optional<Rect> childClip = clip;
+    bool hasGraphic = false;
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         Component* c = o.ComponentAt(i);
-        if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->Enabled()) {
+        uint8_t roles = c->Roles();
+        if (roles == Component::RoleNone) continue;
+        if (roles & Component::RoleGraphic) hasGraphic = true;
+        if ((roles & Component::RoleCanvasGroup) && static_cast<CanvasGroup*>(c)->Enabled()) {
+            auto* g = static_cast<CanvasGroup*>(c);
             alpha *= g->alpha;
             if (!drawing && !g->blocksRaycasts) return;
-        } else if (auto* m = dynamic_cast<RectMask*>(c); m && m->Enabled()) {
-            Rect r = m->ScreenRect();
+        } else if ((roles & Component::RoleRectMask) && static_cast<RectMask*>(c)->Enabled()) {
+            Rect r = static_cast<RectMask*>(c)->ScreenRect();
             childClip = childClip ? Rect::Intersect(*childClip, r) : r;
         }
     }
     // Nothing below a fully transparent group can be seen (it may still catch taps).
     if (drawing && alpha <= 0) return;
-    for (size_t i = 0; i < o.ComponentCount(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(o.ComponentAt(i)); g && g->Enabled()) visit(*g, alpha, clip);
+    if (hasGraphic)
+        for (size_t i = 0; i < o.ComponentCount(); ++i) {
+            Component* c = o.ComponentAt(i);
+            if ((c->Roles() & Component::RoleGraphic) && static_cast<Graphic*>(c)->Enabled())
+                visit(*static_cast<Graphic*>(c), alpha, clip);
+        }
     // A mask that leaves no room hides its children entirely.
     if (childClip && (childClip->width <= 0 || childClip->height <= 0)) return;
     for (size_t i = 0; i < o.ChildCount(); ++i) WalkObject(*o.Child(i), purpose, alpha, childClip, visit);
