@@ -1,0 +1,69 @@
+// The one registry through which screens, popups and the battle reach the root configuration,
+// the settings and the player services. Filled once per launch by Initialize; written only here.
+#pragma once
+
+#include <memory>
+
+#include "audio/SettingsService.hpp"
+#include "services/ServiceContracts.hpp"
+
+namespace Tavolin::Data {
+class CardDatabase;
+class GameConfig;
+}  // namespace Tavolin::Data
+
+namespace Tavolin::Services {
+
+class GameServices {
+public:
+    // True once Initialize has finished successfully.
+    static bool IsInitialized() { return _isInitialized; }
+    // The root configuration; null until Initialize has found it.
+    static const Data::GameConfig* Config() { return _config.get(); }
+    // The configuration's card catalogue, or null.
+    static const Data::CardDatabase* Cards();
+    static SettingsService* Settings() { return _settings.get(); }
+
+    // After a successful Initialize all ten are the same backend object; null before.
+    static IPlayerProfileService* Profile() { return _profile; }
+    static IWalletService* Wallet() { return _wallet; }
+    static ICollectionService* Collection() { return _collection; }
+    static IBoosterService* Boosters() { return _boosters; }
+    static IStoreService* Store() { return _store; }
+    static IDeckService* Decks() { return _decks; }
+    static IWelcomeService* Welcome() { return _welcome; }
+    static ICosmeticsService* Cosmetics() { return _cosmetics; }
+    static IAchievementService* Achievements() { return _achievements; }
+    static ICheatCodeService* CheatCodes() { return _cheatCodes; }
+
+    // Creates everything, once: again after success does nothing, again after a failure starts
+    // over. A missing configuration or card catalogue is logged and leaves the registry empty.
+    static void Initialize();
+    // The launch's own Initialize, before the first scene loads.
+    static void AutoInitialize();
+    // Empties the registry; the very first thing of every launch (and of every test that needs
+    // a clean one).
+    static void ResetStatics();
+
+private:
+    // Creates the save storage, the nickname validator and the backend, and publishes the
+    // backend under the ten contracts. Until the backend exists it publishes nothing.
+    static void CreatePlayerServices();
+
+    static inline bool _isInitialized = false;
+    static inline std::shared_ptr<const Data::GameConfig> _config;
+    static inline std::unique_ptr<SettingsService> _settings;
+
+    static inline IPlayerProfileService* _profile = nullptr;
+    static inline IWalletService* _wallet = nullptr;
+    static inline ICollectionService* _collection = nullptr;
+    static inline IBoosterService* _boosters = nullptr;
+    static inline IStoreService* _store = nullptr;
+    static inline IDeckService* _decks = nullptr;
+    static inline IWelcomeService* _welcome = nullptr;
+    static inline ICosmeticsService* _cosmetics = nullptr;
+    static inline IAchievementService* _achievements = nullptr;
+    static inline ICheatCodeService* _cheatCodes = nullptr;
+};
+
+}  // namespace Tavolin::Services

@@ -1,0 +1,126 @@
+// The service registry: what a launch finds in it after Initialize, after a failure and after a reset.
+#include <gtest/gtest.h>
+
+#include "boot/GameServices.hpp"
+#include "data/GameConfig.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/PlayerPrefs.hpp"
+#include "localization/Loc.hpp"
+#include "services/TestGameAssets.hpp"
+
+using namespace Tavolin;
+using namespace Tavolin::Services;
+using Engine::LogCapture;
+using Engine::LogLevel;
+
+namespace {
+
+constexpr const char* MissingConfigLine =
+    "[GameServices] Не найден Resources/GameConfig. Запустите меню Tavolin → Setup Project.";
+constexpr const char* MissingCardsLine =
+    "[GameServices] В GameConfig не назначена база карт. Запустите Tavolin → Import Cards From Excel.";
+
+void ExpectNoPlayerServices() {
+    EXPECT_EQ(GameServices::Profile(), nullptr);
+    EXPECT_EQ(GameServices::Wallet(), nullptr);
+    EXPECT_EQ(GameServices::Collection(), nullptr);
+    EXPECT_EQ(GameServices::Boosters(), nullptr);
+    EXPECT_EQ(GameServices::Store(), nullptr);
+    EXPECT_EQ(GameServices::Decks(), nullptr);
+    EXPECT_EQ(GameServices::Welcome(), nullptr);
+    EXPECT_EQ(GameServices::Cosmetics(), nullptr);
+    EXPECT_EQ(GameServices::Achievements(), nullptr);
+    EXPECT_EQ(GameServices::CheatCodes(), nullptr);
+}
+
+bool LoggedExactly(const LogCapture& log, const char* line) {
+    for (const Engine::LogLine& l : log.Lines())
+        if (l.level == LogLevel::Error && l.text == line) return true;
+    return false;
+}
+
+class GameServicesTest : public Tests::GameAssetsTest {};
+
+}  // namespace
+
+TEST_F(GameServicesTest, MissingConfigurationIsLoggedAndRetriedNextTime) {
+    LogCapture log;
+    GameServices::Initialize();
+    EXPECT_TRUE(LoggedExactly(log, MissingConfigLine));
+    EXPECT_FALSE(GameServices::IsInitialized());
+    EXPECT_EQ(GameServices::Config(), nullptr);
+    EXPECT_EQ(GameServices::Cards(), nullptr);
+    EXPECT_EQ(GameServices::Settings(), nullptr);
+    ExpectNoPlayerServices();
+
+    // The content appears (the authoring tool was run): the next call starts over and succeeds.
+    WriteGame();
+    GameServices::Initialize();
+    EXPECT_TRUE(GameServices::IsInitialized());
+    EXPECT_NE(GameServices::Config(), nullptr);
+    EXPECT_NE(GameServices::Settings(), nullptr);
+}
+
+TEST_F(GameServicesTest, MissingCatalogueIsLoggedAndKeepsTheConfiguration) {
+    WriteGame({{"cards", nullptr}});
+    LogCapture log;
+    GameServices::Initialize();
+    EXPECT_TRUE(LoggedExactly(log, MissingCardsLine));
+    EXPECT_FALSE(LoggedExactly(log, MissingConfigLine));
+    EXPECT_FALSE(GameServices::IsInitialized());
+    ASSERT_NE(GameServices::Config(), nullptr);
+    EXPECT_EQ(GameServices::Config(), Data::GameConfig::Instance().get());
+    EXPECT_EQ(GameServices::Cards(), nullptr);
+    EXPECT_EQ(GameServices::Settings(), nullptr);
+    ExpectNoPlayerServices();
+}
+
+TEST_F(GameServicesTest, InitializeIndexesCardsAndStartsLocalizationInTheSavedLanguage) {
+    WriteGame();
+    Engine::PlayerPrefs::SetInt(SettingsService::LanguageKey, static_cast<int>(Data::GameLanguage::English));
+    GameServices::Initialize();
+    ASSERT_TRUE(GameServices::IsInitialized());
+    ASSERT_NE(GameServices::Cards(), nullptr);
+    EXPECT_EQ(GameServices::Cards(), GameServices::Config()->cards.get());
+    ASSERT_NE(GameServices::Cards()->GetCard("2"), nullptr);
+    EXPECT_EQ(GameServices::Settings()->Language(), Data::GameLanguage::English);
+    EXPECT_EQ(Loc::Language(), Data::GameLanguage::English);
+    EXPECT_EQ(Loc::Get("greeting"), "Hello");
+}
+
+TEST_F(GameServicesTest, SecondInitializeChangesNothing) {
+    WriteGame();
+    GameServices::Initialize();
+    ASSERT_TRUE(GameServices::IsInitialized());
+    const Data::GameConfig* config = GameServices::Config();
+    SettingsService* settings = GameServices::Settings();
+    IPlayerProfileService* profile = GameServices::Profile();
+
+    int languageEvents = 0;
+    auto sub = Loc::LanguageChanged().Subscribe([&] { ++languageEvents; });
+    LogCapture log;
+    GameServices::Initialize();
+    EXPECT_TRUE(GameServices::IsInitialized());
+    EXPECT_EQ(GameServices::Config(), config);
+    EXPECT_EQ(GameServices::Settings(), settings);
+    EXPECT_EQ(GameServices::Profile(), profile);
+    EXPECT_EQ(languageEvents, 0);  // Loc was not initialized a second time
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(GameServicesTest, ResetStaticsEmptiesTheRegistryForAFreshStart) {
+    WriteGame();
+    GameServices::Initialize();
+    ASSERT_TRUE(GameServices::IsInitialized());
+
+    GameServices::ResetStatics();
+    EXPECT_FALSE(GameServices::IsInitialized());
+    EXPECT_EQ(GameServices::Config(), nullptr);
+    EXPECT_EQ(GameServices::Cards(), nullptr);
+    EXPECT_EQ(GameServices::Settings(), nullptr);
+    ExpectNoPlayerServices();
+
+    GameServices::AutoInitialize();
+    EXPECT_TRUE(GameServices::IsInitialized());
+    EXPECT_NE(GameServices::Settings(), nullptr);
+}
