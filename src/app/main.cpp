@@ -11,7 +11,12 @@
 #include "engine/ui/ScriptRunner.hpp"
 #include "engine/ui/SdlInput.hpp"
 #include "engine/ui/UIRenderer.hpp"
+#include "boot/EventSystemBootstrap.hpp"
+#include "boot/GameServices.hpp"
+#include "scenes/BootScene.hpp"
 #include "scenes/DemoScene.hpp"
+#include "scenes/MainScene.hpp"
+#include "localization/Loc.hpp"
 
 using namespace Tavolin::Engine;
 
@@ -31,6 +36,10 @@ int main(int argc, char** argv) {
         std::printf("Tavolin %s\n", Application::Version().c_str());
         return 0;
     }
+    // A clean registry at every launch, before any scene or asset.
+    Tavolin::Services::GameServices::ResetStatics();
+    Tavolin::Scenes::RegisterBootScene();
+    Tavolin::Scenes::RegisterMainScene();
     Tavolin::Scenes::RegisterDemoScene();
     if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene)) {
         std::fprintf(stderr, "tavolin: there is no scene \"%s\"\n", options.scene.c_str());
@@ -46,7 +55,14 @@ int main(int argc, char** argv) {
     }
     // The language asked for stands in for the device's, which decides a fresh profile's.
     if (!options.lang.empty()) Application::SetSystemLanguageOverride(options.lang);
-    if (!options.scene.empty()) SceneManager::LoadScene(options.scene);
+    // The services exist before the first scene; the boot scene's own call then does nothing.
+    Tavolin::Services::GameServices::AutoInitialize();
+    // A language asked for on the command line wins for this run without becoming a setting.
+    if (!options.lang.empty())
+        Tavolin::Loc::SetLanguage(options.lang == "ru" ? Tavolin::Data::GameLanguage::Russian
+                                                       : Tavolin::Data::GameLanguage::English);
+    SceneManager::LoadScene(options.scene.empty() ? Tavolin::Scenes::BootSceneName : options.scene);
+    Tavolin::Boot::EventSystemBootstrap::Init();
     if (!options.script.empty()) {
         ScriptRunner runner(host, options.shots.empty() ? std::filesystem::path("shots") : options.shots, std::cout);
         return runner.RunFile(options.script);

@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "scenes/Palette.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 
 namespace Tavolin::Scenes {
@@ -27,15 +28,12 @@ using namespace Engine;
 
 namespace {
 
-// The world's palette (see the art direction): Windgrad's sky, teal heroes, gold accents.
+using namespace Palette;
+constexpr Color Crystal = Palette::Cyan;
+
+// This screen's own tones around the world's palette (see the art direction): Windgrad's sky, teal heroes, gold accents.
 constexpr Color Night = Color::FromBytes(0x14, 0x1b, 0x2d);
 constexpr Color Panel = Color::FromBytes(0x22, 0x2d, 0x47);
-constexpr Color Teal = Color::FromBytes(0x1a, 0xa5, 0x76);
-constexpr Color Gold = Color::FromBytes(0xff, 0xd8, 0x4a);
-constexpr Color Violet = Color::FromBytes(0x6a, 0x3a, 0x60);
-constexpr Color Magenta = Color::FromBytes(0xc8, 0x6b, 0xd8);
-constexpr Color Crystal = Color::FromBytes(0x7f, 0xe6, 0xff);
-constexpr Color Crimson = Color::FromBytes(0xc0, 0x39, 0x2b);
 
 // Shared skins, made once per launch.
 struct Skins {
