@@ -54,7 +54,8 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     }
     auto runner = std::make_unique<RoutineRunner>();
     RoutineRunner* r = runner.get();
-    r->id = ++g_nextRoutineId;
+    const RoutineHandle handle{++g_nextRoutineId};
+    r->id = handle.id;
     r->root = std::move(routine);
     r->leaf = r->root.GetHandle();
     r->leaf.promise().runner = r;
@@ -62,11 +63,11 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     // Runs at once up to its first wait, as a caller expects.
     r->Resume();
     if (r->done || r->stopRequested) {
+        // Ended before its first wait: gone at once (r is freed by the compaction).
         r->root.Reset();
         if (!_resuming) Compact();
-        return {r->id};
     }
-    return {r->id};
+    return handle;
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {

@@ -307,3 +307,19 @@ TEST(Task, ThenRunsOnCompletionOrAtOnce) {
     EXPECT_TRUE(Task<void>::Completed().IsCompleted());
     EXPECT_FALSE(Task<int>().IsCompleted());
 }
+
+TEST(Routine, ARoutineThatEndsBeforeItsFirstWaitLeavesNothingBehind) {
+    TestHost host;
+    auto* h = MakeHost();
+    int runs = 0;
+    auto once = [](int* runs) -> Routine {
+        ++*runs;
+        co_return;
+    };
+    RoutineHandle handle = h->StartRoutine(once(&runs));
+    EXPECT_TRUE(handle);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(h->IsRoutineRunning(handle));
+    EXPECT_EQ(h->RunningRoutineCount(), 0u);
+    h->StopRoutine(handle);  // stopping a finished routine is harmless
+}
