@@ -7,6 +7,9 @@
 #include "data/GameConfig.hpp"
 #include "engine/platform/Log.hpp"
 #include "localization/Loc.hpp"
+#include "services/LocalGameBackend.hpp"
+#include "services/LocalJsonSaveStorage.hpp"
+#include "services/LocalNicknameValidator.hpp"
 
 namespace Tavolin::Services {
 
@@ -37,12 +40,22 @@ void GameServices::Initialize() {
 }
 
 void GameServices::CreatePlayerServices() {
-    // --- Seam for the local backend ---
-    // Here the save storage ("player_profile.json"), the nickname validator (nicknameMinLength,
-    // nicknameMaxLength) and the one LocalGameBackend(config, storage, validator) are created and
-    // owned, and the backend is published as Profile, Wallet, Collection, Boosters, Store, Decks,
-    // Welcome, Cosmetics, Achievements and CheatCodes, in that order. Until the backend lands the
-    // ten slots stay null.
+    _saveStorage = std::make_shared<LocalJsonSaveStorage>("player_profile.json");
+    _nicknameValidator =
+        std::make_shared<LocalNicknameValidator>(_config->nicknameMinLength, _config->nicknameMaxLength);
+    _backend = std::make_shared<LocalGameBackend>(_config, *_saveStorage, *_nicknameValidator);
+
+    LocalGameBackend* backend = _backend.get();
+    _profile = backend;
+    _wallet = backend;
+    _collection = backend;
+    _boosters = backend;
+    _store = backend;
+    _decks = backend;
+    _welcome = backend;
+    _cosmetics = backend;
+    _achievements = backend;
+    _cheatCodes = backend;
 }
 
 void GameServices::AutoInitialize() { Initialize(); }
@@ -59,6 +72,9 @@ void GameServices::ResetStatics() {
     _cosmetics = nullptr;
     _achievements = nullptr;
     _cheatCodes = nullptr;
+    _backend.reset();
+    _nicknameValidator.reset();
+    _saveStorage.reset();
     _settings.reset();
     _config.reset();
 }

@@ -14,6 +14,10 @@ class GameConfig;
 
 namespace Tavolin::Services {
 
+class ISaveStorage;
+class INicknameValidator;
+class LocalGameBackend;
+
 class GameServices {
 public:
     // True once Initialize has finished successfully.
@@ -64,6 +68,11 @@ private:
     static inline ICosmeticsService* _cosmetics = nullptr;
     static inline IAchievementService* _achievements = nullptr;
     static inline ICheatCodeService* _cheatCodes = nullptr;
+
+    // Owned for the whole launch; the backend refers to the other two, so it goes first.
+    static inline std::shared_ptr<ISaveStorage> _saveStorage;
+    static inline std::shared_ptr<INicknameValidator> _nicknameValidator;
+    static inline std::shared_ptr<LocalGameBackend> _backend;
 };
 
 }  // namespace Tavolin::Services

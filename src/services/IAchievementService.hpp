@@ -7,12 +7,10 @@
 #include "data/AchievementDatabase.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Task.hpp"
+#include "services/AchievementProgress.hpp"
 #include "services/OperationResult.hpp"
 
 namespace Tavolin::Services {
-
-// Progress of one achievement (defined with the achievement logic of the backend).
-struct AchievementProgress;
 
 // Achievements are records inside the achievement asset, passed by address; null stands for none.
 class IAchievementService {

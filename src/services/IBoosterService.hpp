@@ -8,12 +8,10 @@
 #include "data/BoosterDefinition.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Task.hpp"
+#include "services/BoosterOpenResult.hpp"
 #include "services/OperationResult.hpp"
 
 namespace Tavolin::Services {
-
-// The cards one opened booster gave (defined with the booster logic of the backend).
-struct BoosterOpenResult;
 
 // Boosters are authored assets, passed as the shared asset; null stands for "no booster".
 class IBoosterService {

@@ -1,0 +1,96 @@
+// Cost of saving the player's record, which happens after every change on the main thread:
+// serialising alone, and the whole write (count map → stacks, JSON, synced atomic replace).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "data/GameConfig.hpp"
+#include "engine/core/Guid.hpp"
+#include "engine/platform/Application.hpp"
+#include "services/LocalGameBackend.hpp"
+#include "services/LocalJsonSaveStorage.hpp"
+#include "services/LocalNicknameValidator.hpp"
+
+using namespace Tavolin;
+
+namespace {
+
+// A heavy player: 1,000 different cards owned and 200 kinds of booster held.
+Services::PlayerSaveData LargeRecord() {
+    Services::PlayerSaveData d;
+    d.playerId = Engine::Guid::New().ToString();
+    d.registered = true;
+    d.nickname = "Коллекционер";
+    d.crystals = 123456;
+    for (int i = 0; i < 1000; ++i) d.cards.push_back({"card-" + std::to_string(i), 1 + i % 7});
+    for (int i = 0; i < 200; ++i) d.unopenedBoosters.push_back({"booster-" + std::to_string(i), 1 + i % 3});
+    d.decks.push_back({"Deck 1", {"card-1", "card-2", "card-3", "card-4"}});
+    return d;
+}
+
+class DataFolder {
+public:
+    DataFolder() : _path(std::filesystem::temp_directory_path() / ("tavolin-bench-" + Engine::Guid::New().ToString())) {
+        std::filesystem::create_directories(_path);
+        Engine::Application::SetPersistentDataPath(_path);
+    }
+    ~DataFolder() {
+        Engine::Application::SetPersistentDataPath({});
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Hands the loaded record to the backend once, then writes through to the file.
+class PreloadedStorage final : public Services::ISaveStorage {
+public:
+    explicit PreloadedStorage(Services::PlayerSaveData data) : _data(std::move(data)), _file("player_profile.json") {}
+    bool TryLoad(std::optional<Services::PlayerSaveData>& data) override {
+        data = _data;
+        return true;
+    }
+    void Save(const Services::PlayerSaveData& data) override { _file.Save(data); }
+    void Delete() override { _file.Delete(); }
+
+private:
+    Services::PlayerSaveData _data;
+    Services::LocalJsonSaveStorage _file;
+};
+
+void SaveSerializeOnly(benchmark::State& state) {
+    Services::PlayerSaveData record = LargeRecord();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = Services::SerializePlayerSaveData(record);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(SaveSerializeOnly)->Unit(benchmark::kMicrosecond);
+
+void SaveWholeWrite(benchmark::State& state) {
+    DataFolder folder;
+    Services::LocalJsonSaveStorage storage("player_profile.json");
+    Services::PlayerSaveData record = LargeRecord();
+    for (auto _ : state) storage.Save(record);
+}
+BENCHMARK(SaveWholeWrite)->Unit(benchmark::kMicrosecond);
+
+// The backend's own Save(): the stacks rebuilt from the count map, then the whole write.
+void BackendSave(benchmark::State& state) {
+    DataFolder folder;
+    auto config = std::make_shared<Data::GameConfig>();
+    config->cards = std::make_shared<Data::CardDatabase>();
+    PreloadedStorage storage(LargeRecord());
+    Services::LocalNicknameValidator validator(3, 16);
+    Services::LocalGameBackend backend(config, storage, validator);
+    for (auto _ : state) backend.MarkWelcomeShown();  // sets one flag, then saves
+}
+BENCHMARK(BackendSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The save file on disk: atomic replacement, owner-only mode, recovery from a left-over
+// temporary file, and an unreadable file kept aside before anything replaces it.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "engine/platform/Application.hpp"
+#include "engine/platform/Files.hpp"
+#include "engine/platform/Log.hpp"
+#include "services/LocalJsonSaveStorage.hpp"
+#include "support/TempFolder.hpp"
+
+namespace Tavolin::Tests {
+namespace {
+
+namespace fs = std::filesystem;
+using Services::LocalJsonSaveStorage;
+using Services::PlayerSaveData;
+
+class LocalJsonSaveStorageTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Application::SetPersistentDataPath(folder.Path()); }
+    void TearDown() override { Engine::Application::SetPersistentDataPath({}); }
+
+    std::vector<fs::path> Backups() const {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(folder.Path())) {
+            if (e.path().filename().string().rfind("player_profile.json.bad-", 0) == 0) found.push_back(e.path());
+        }
+        return found;
+    }
+    static unsigned Mode(const fs::path& p) {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_mode & 0777;
+    }
+    static PlayerSaveData Record(int crystals) {
+        PlayerSaveData d;
+        d.nickname = "Saved";
+        d.crystals = crystals;
+        return d;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(LocalJsonSaveStorageTest, PathIsTheFileInTheDataFolder) {
+    LocalJsonSaveStorage storage("player_profile.json");
+    EXPECT_EQ(storage.FilePath(), folder.Path() / "player_profile.json");
+}
+
+TEST_F(LocalJsonSaveStorageTest, MissingFileLoadsNothing) {
+    LocalJsonSaveStorage storage("player_profile.json");
+    std::optional<PlayerSaveData> data = PlayerSaveData{};
+    EXPECT_FALSE(storage.TryLoad(data));
+    EXPECT_FALSE(data.has_value());
+}
+
+TEST_F(LocalJsonSaveStorageTest, SavedRecordLoadsBackAndOnlyItsOwnerMayReadIt) {
+    LocalJsonSaveStorage storage("player_profile.json");
+    storage.Save(Record(77));
+    EXPECT_EQ(Mode(storage.FilePath()), 0600u);
+    EXPECT_FALSE(fs::exists(storage.TempPath()));
+
+    std::optional<PlayerSaveData> data;
+    ASSERT_TRUE(LocalJsonSaveStorage("player_profile.json").TryLoad(data));
+    EXPECT_EQ(data->crystals, 77);
+    EXPECT_EQ(data->nickname, "Saved");
+}
+
+TEST_F(LocalJsonSaveStorageTest, CompleteTempFileIsRecoveredWhenTheSaveIsMissing) {
+    LocalJsonSaveStorage storage("player_profile.json");
+    folder.Write("player_profile.json.tmp", Services::SerializePlayerSaveData(Record(31)));
+    Engine::LogCapture log;
+    std::optional<PlayerSaveData> data;
+    ASSERT_TRUE(storage.TryLoad(data));
+    EXPECT_EQ(data->crystals, 31);
+    EXPECT_TRUE(fs::exists(storage.FilePath()));
+    EXPECT_FALSE(fs::exists(storage.TempPath()));
+}
+
+TEST_F(LocalJsonSaveStorageTest, TruncatedTempFileIsNotUsed) {
+    LocalJsonSaveStorage storage("player_profile.json");
+    std::string text = Services::SerializePlayerSaveData(Record(31));
+    folder.Write("player_profile.json.tmp", text.substr(0, text.size() / 2));
+    Engine::LogCapture log;
+    std::optional<PlayerSaveData> data;
+    EXPECT_FALSE(storage.TryLoad(data));
+    EXPECT_FALSE(data.has_value());
+}
+
+TEST_F(LocalJsonSaveStorageTest, TempFileIsIgnoredWhileTheSaveExists) {
+    LocalJsonSaveStorage storage("player_profile.json");
+    storage.Save(Record(1));
+    folder.Write("player_profile.json.tmp", Services::SerializePlayerSaveData(Record(2)));
+    std::optional<PlayerSaveData> data;
+    ASSERT_TRUE(storage.TryLoad(data));
+    EXPECT_EQ(data->crystals, 1);
+}
+
+TEST_F(LocalJsonSaveStorageTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
+    const std::string garbage = "{\"crystals\": 500, \"cards\": [";  // cut off mid-write by some old bug
+    fs::path file = folder.Write("player_profile.json", garbage);
+    LocalJsonSaveStorage storage("player_profile.json");
+    Engine::LogCapture log;
+    std::optional<PlayerSaveData> data;
+    EXPECT_FALSE(storage.TryLoad(data));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[Save] Не удалось прочитать сохранение: "));
+    // Loading alone changes nothing on disk.
+    EXPECT_EQ(Engine::Files::ReadAllText(file), garbage);
+    EXPECT_TRUE(Backups().empty());
+
+    storage.Save(Record(5));
+    std::vector<fs::path> backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(Engine::Files::ReadAllText(backups[0]), garbage);
+    EXPECT_EQ(Mode(backups[0]), 0600u);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, backups[0].filename().string()));
+
+    // Only the first save keeps a copy; later ones just write.
+    storage.Save(Record(6));
+    EXPECT_EQ(Backups().size(), 1u);
+    EXPECT_EQ(Services::ParsePlayerSaveData(Engine::Files::ReadAllText(file)).crystals, 6);
+}
+
+TEST_F(LocalJsonSaveStorageTest, DeletingAnUnreadableFileKeepsItAside) {
+    folder.Write("player_profile.json", "not json");
+    LocalJsonSaveStorage storage("player_profile.json");
+    Engine::LogCapture log;
+    std::optional<PlayerSaveData> data;
+    storage.TryLoad(data);
+    storage.Delete();
+    EXPECT_FALSE(fs::exists(storage.FilePath()));
+    EXPECT_EQ(Backups().size(), 1u);
+}
+
+TEST_F(LocalJsonSaveStorageTest, DeleteRemovesTheFileAndAnyTempFile) {
+    LocalJsonSaveStorage storage("player_profile.json");
+    storage.Save(Record(1));
+    folder.Write("player_profile.json.tmp", Services::SerializePlayerSaveData(Record(2)));
+    storage.Delete();
+    EXPECT_FALSE(fs::exists(storage.FilePath()));
+    EXPECT_FALSE(fs::exists(storage.TempPath()));
+    std::optional<PlayerSaveData> data;
+    EXPECT_FALSE(storage.TryLoad(data));
+}
+
+TEST_F(LocalJsonSaveStorageTest, FailedWriteIsLoggedAndDoesNotThrow) {
+    // The data folder is a plain file, so nothing can be written below it.
+    fs::path blocker = folder.Write("blocker", "x");
+    Engine::Application::SetPersistentDataPath(blocker);
+    LocalJsonSaveStorage storage("player_profile.json");
+    Engine::LogCapture log;
+    EXPECT_NO_THROW(storage.Save(Record(1)));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[Save] Не удалось записать сохранение: "));
+}
+
+}  // namespace
+}  // namespace Tavolin::Tests
