@@ -16,6 +16,7 @@
 #include "scenes/BootScene.hpp"
 #include "scenes/DemoScene.hpp"
 #include "scenes/MainScene.hpp"
+#include "ui/cards/CardArtCache.hpp"
 #include "localization/Loc.hpp"
 
 using namespace Tavolin::Engine;
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     }
     // A clean registry at every launch, before any scene or asset.
     Tavolin::Services::GameServices::ResetStatics();
+    Tavolin::UI::CardArtCache::ResetStatics();
     Tavolin::Scenes::RegisterBootScene();
     Tavolin::Scenes::RegisterMainScene();
     Tavolin::Scenes::RegisterDemoScene();
