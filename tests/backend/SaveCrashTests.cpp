@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -65,10 +66,15 @@ protected:
 };
 
 TEST_F(SaveCrash, KilledWhileSavingLeavesThePreviousOrTheNewRecord) {
-    Services::LocalJsonSaveStorage(std::string("player_profile.json")).Save(Generation(0));
+    // Kill delays span a few saves of this machine, however fast or slow it is (sanitizer
+    // builds and a busy machine save far slower), so kills land before, during and between saves.
+    Services::LocalJsonSaveStorage storage(std::string("player_profile.json"));
+    auto started = std::chrono::steady_clock::now();
+    for (int g = 0; g < 3; ++g) storage.Save(Generation(0));
+    auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started) / 3;
     int last = 0;
     int advanced = 0;
-    std::uniform_int_distribution<int> delayUs(0, 4000);
+    std::uniform_int_distribution<int> delayUs(0, std::max(4000, static_cast<int>(perSave.count()) * 4));
     for (int round = 0; round < 220; ++round) {
         SaveUntilKilled(last + 1, std::chrono::microseconds(delayUs(random)));
         std::optional<PlayerSaveData> loaded;
