@@ -14,6 +14,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "scenes/Palette.hpp"
+#include "scenes/SceneBuild.hpp"
 #include "localization/Loc.hpp"
 
 namespace Tavolin::Scenes {
@@ -134,15 +135,6 @@ struct Skins {
     std::shared_ptr<Sprite> track = ProceduralSprites::RoundedRect(96, 32, Panel, 4, Gold);
     std::shared_ptr<Sprite> fill = MakeBarFill(int(BarSize.x - 2 * BarInset), int(BarSize.y - 2 * BarInset));
 };
-
-GameObject* Box(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto* object = GameObject::Create(name, parent);
-    RectTransform* t = object->Transform();
-    t->SetAnchors(anchor, anchor);
-    t->SetAnchoredPosition(position);
-    t->SetSizeDelta(size);
-    return object;
-}
 
 Text* AddLabel(GameObject* object, std::string text, float size, FontStyle style, Color color,
                TextAnchor alignment = TextAnchor::MiddleCenter) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "scenes/Palette.hpp"
+#include "scenes/SceneBuild.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 
 namespace Tavolin::Scenes {
@@ -50,16 +51,6 @@ struct Skins {
         return Color::Lerp(Magenta, Violet, v);
     });
 };
-
-GameObject* Box(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* t = go->Transform();
-    t->SetAnchors(anchor, anchor);
-    t->SetPivot(pivot);
-    t->SetAnchoredPosition(position);
-    t->SetSizeDelta(size);
-    return go;
-}
 
 Text* Label(GameObject* parent, const std::string& text, float size, TextAnchor align = TextAnchor::MiddleCenter,
             FontStyle style = FontStyle::Regular) {
