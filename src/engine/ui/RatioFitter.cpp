@@ -1,7 +1,7 @@
 // AspectRatioFitter: width-driven height waits for the vertical pass, so a width set by a
 // parent group earlier in the same pass is the one it follows. The fit and envelope modes
 // stretch over the parent, so a parent resize shows up as a change of the fitter's own size.
-#include "engine/ui/AspectRatioFitter.hpp"
+#include "engine/ui/RatioFitter.hpp"
 
 #include <algorithm>
 
