@@ -64,7 +64,7 @@ TestHost::~TestHost() {
 }
 
 void TestHost::Frame() {
-    World::BeginFrame(FrameSeconds);
+    World::BeginFrame(_frameSeconds);
     auto input = std::move(_input);
     _input.clear();
     if (!input.empty()) {
@@ -84,7 +84,7 @@ void TestHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) Frame();
 }
 
-void TestHost::StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / FrameSeconds - 1e-9))); }
+void TestHost::StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / _frameSeconds - 1e-9))); }
 
 OffscreenRenderer& TestHost::UseOffscreen(int width, int height) {
     auto offscreen = std::make_unique<OffscreenRenderer>(width, height);

@@ -29,10 +29,15 @@ public:
     TestHost(const TestHost&) = delete;
     TestHost& operator=(const TestHost&) = delete;
 
-    // Runs whole frames of 1/60 s each.
+    // Runs whole frames, of 1/60 s each unless set otherwise.
     void Step(int frames = 1);
     // Runs as many frames as it takes for this many seconds to pass (rounded up).
     void StepSeconds(double seconds);
+
+    // Longer frames run game time faster per frame (batch runs); the engine still clamps each
+    // step to Time::MaximumDeltaTime.
+    void SetFrameSeconds(double seconds) { _frameSeconds = seconds > 0 ? seconds : FrameSeconds; }
+    double GetFrameSeconds() const { return _frameSeconds; }
 
     FakeClock& Clock() { return *_clock; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
@@ -63,6 +68,7 @@ private:
     std::filesystem::path _dataDir;
     std::unique_ptr<Renderer> _renderer;
     std::vector<std::function<void(EventSystem&)>> _input;
+    double _frameSeconds = FrameSeconds;
 };
 
 }  // namespace Tavolin::Engine

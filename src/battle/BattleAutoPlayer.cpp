@@ -1,0 +1,114 @@
+// Automatic player: chooses plays, ends turns and answers the take and save choices for the
+// player's side, one decision a frame, through the controller's input entry points.
+#include "battle/BattleAutoPlayer.hpp"
+
+#include <algorithm>
+
+#include "battle/BattleRules.hpp"
+
+namespace Tavolin::UI {
+
+namespace Rules = BattleRules;
+
+void BattleAutoPlayer::Viewer::Show(std::vector<const Data::CardDefinition*> cards, int, bool, const std::string&,
+                                    Action onAction, std::function<void()> onClosed) {
+    BattleAutoPlayer* owner = player.Get();
+    const Data::CardDefinition* chosen = owner && onAction ? owner->Pick(cards) : nullptr;
+    if (chosen) onAction(*chosen);
+    if (onClosed) onClosed();
+}
+
+const Data::CardDefinition* BattleAutoPlayer::Pick(const std::vector<const Data::CardDefinition*>& cards) {
+    if (cards.empty()) return nullptr;
+    if (style == Style::Random) return cards[static_cast<size_t>(_rng.Next(static_cast<int>(cards.size())))];
+    const Data::CardDefinition* best = cards.front();
+    for (const Data::CardDefinition* c : cards)
+        if (Rules::Power(*c) > Rules::Power(*best)) best = c;
+    return best;
+}
+
+void BattleAutoPlayer::Update() {
+    BattleController* battle = controller.Get();
+    if (!battle || !battle->IsRunning() || battle->Busy() || battle->View().pauseShown) return;
+    if (battle->SaveSelecting()) ChooseSave(*battle);
+    else if (battle->PlayerTurnActive()) PlayTurn(*battle);
+}
+
+void BattleAutoPlayer::PlayTurn(BattleController& battle) {
+    const auto& hand = battle.Hand(BattleSide::Player);
+    if (hand.empty()) return;  // the turn ends by itself
+
+    if (style == Style::Random) {
+        // Every (card, section) pair, plus ending the turn once that is allowed.
+        const int plays = static_cast<int>(hand.size()) * Rules::Sections;
+        const int choices = plays + (battle.CanEndTurn() ? 1 : 0);
+        const int k = _rng.Next(choices);
+        if (k == plays) {
+            battle.OnEndTurnPressed();
+            return;
+        }
+        if (battle.DropHandCard(hand[static_cast<size_t>(k / Rules::Sections)], k % Rules::Sections)) ++_plays;
+        return;
+    }
+
+    // Moving second it plays until it leads the round; moving first it spreads its cards over
+    // the rounds left, since the bot answers whatever it lays. The last round takes everything.
+    if (battle.PlacedThisTurn() == 0) _turnQuota = Quota(battle);
+    const bool responding = battle.First() == BattleSide::Bot;
+    const bool keepGoing = battle.PlacedThisTurn() == 0 || battle.Round() >= Rules::Rounds ||
+                           (responding ? battle.RoundOutcome() <= 0 : battle.PlacedThisTurn() < _turnQuota);
+    if (!keepGoing) {
+        battle.OnEndTurnPressed();
+        return;
+    }
+    BattleCardPtr best;
+    int bestSection = 0;
+    int64_t bestScore = -1;
+    for (const BattleCardPtr& card : hand) {
+        for (int section = 0; section < Rules::Sections; ++section) {
+            const int64_t score = battle.PointsNow(BattleSide::Player, *card->def, section);
+            if (score > bestScore) {
+                best = card;
+                bestSection = section;
+                bestScore = score;
+            }
+        }
+    }
+    if (battle.DropHandCard(best, bestSection)) ++_plays;
+}
+
+int BattleAutoPlayer::Quota(const BattleController& battle) {
+    const int roundsLeft = std::max(1, Rules::Rounds - battle.Round() + 1);
+    const int cards = static_cast<int>(battle.Hand(BattleSide::Player).size());
+    return (cards + roundsLeft - 1) / roundsLeft;
+}
+
+void BattleAutoPlayer::ChooseSave(BattleController& battle) {
+    if (style == Style::Random) {
+        battle.OnPromptSkip();
+        return;
+    }
+    BattleController::PlacementPtr best;
+    int bestSection = -1;
+    int bestGain = 0;
+    for (int section = 0; section < Rules::Sections; ++section) {
+        for (const auto& p : battle.Field(section)) {
+            if (p->card->owner != BattleSide::Player) continue;
+            const int to = Rules::BestSection(*p->card->def);
+            const int gain = Rules::Points(*p->card->def, to) - Rules::Points(*p->card->def, p->section);
+            if (to != p->section && gain > bestGain) {
+                best = p;
+                bestSection = to;
+                bestGain = gain;
+            }
+        }
+    }
+    if (!best) {
+        battle.OnPromptSkip();
+        return;
+    }
+    battle.OnPlacementClicked(best);
+    battle.OnSectionClicked(bestSection);
+}
+
+}  // namespace Tavolin::UI

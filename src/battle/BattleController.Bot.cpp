@@ -1,0 +1,85 @@
+// The bot's turn: it ranks every pair of hand card and section, plays the best one, and stops by
+// its rules (a target count when it moves first, a chance once it leads when it responds).
+#include <limits>
+
+#include "battle/BattleController.hpp"
+#include "battle/BattleRules.hpp"
+
+namespace Tavolin::UI {
+
+using Engine::Routine;
+using Engine::WaitForSeconds;
+namespace Rules = BattleRules;
+
+Routine BattleController::BotTurn() {
+    co_await WaitForSeconds(0.5);
+    const bool responding = _first == BattleSide::Player;
+    const int target = _round == 4 ? 99 : _rng.Next(2, 5);
+    const std::vector<BattleCardPtr>& hand = _hand[Index(BattleSide::Bot)];
+
+    while (!hand.empty()) {
+        // Every pair is valued, so each choice draws hand size × 4 jitters in a fixed order;
+        // on a tie the earlier card and then the lower section stay.
+        double best = std::numeric_limits<double>::lowest();
+        BattleCardPtr card;
+        size_t cardIndex = 0;
+        int section = 0;
+        for (size_t i = 0; i < hand.size(); ++i) {
+            for (int sec = 0; sec < SectionCount; ++sec) {
+                const double v = BotValue(*hand[i]->def, sec, responding);
+                if (v > best) {
+                    best = v;
+                    card = hand[i];
+                    cardIndex = i;
+                    section = sec;
+                }
+            }
+        }
+
+        // The first card of a turn is always played, and in the last round the whole hand.
+        if (_placedThisTurn >= 1 && _round != 4) {
+            if (!responding) {
+                if (_placedThisTurn >= target) co_return;
+            } else if (RoundOutcome() < 0 && _rng.NextDouble() < 0.6) {
+                co_return;
+            }
+        }
+
+        co_await PlayCard(BattleSide::Bot, card, section, BotBackAt(cardIndex));
+        co_await WaitForSeconds(0.55);
+    }
+}
+
+double BattleController::BotValue(const Data::CardDefinition& c, int sec, bool responding) {
+    const int bot = Index(BattleSide::Bot);
+    const double base = static_cast<double>(Rules::Points(c, sec)) * _sectionMult[bot][sec];
+    const double botPts = static_cast<double>(_sectionPoints[bot][sec]);
+    const double playerPts = static_cast<double>(_sectionPoints[Index(BattleSide::Player)][sec]);
+
+    double v = base;
+    if (responding) {
+        if (botPts > playerPts) v = base * 0.35;          // already won there
+        else if (base + botPts > playerPts) v = base + 6000;  // this card wins it
+        if (Rules::IsDodge(c)) v = static_cast<double>(_roundPoints[Index(BattleSide::Player)]);
+    } else {
+        if (botPts > 0) v = base * 0.6;  // already scoring there
+        if (Rules::IsDodge(c)) v = 1500;
+    }
+
+    if (Rules::HasTag(c, Rules::TagDouble)) {
+        if (Rules::StatTag(c, sec) == Rules::TagDouble) {
+            v += static_cast<double>(_sectionPoints[bot][sec]) + 1500;
+        } else {
+            for (int s = 0; s < SectionCount; ++s)
+                if (Rules::StatTag(c, s) == Rules::TagDouble) v += static_cast<double>(_sectionPoints[bot][s]) + 1500;
+        }
+    }
+    if (Rules::HasTag(c, Rules::TagGrab) || Rules::HasTag(c, Rules::TagShredder) || Rules::HasTag(c, Rules::TagTake) ||
+        Rules::HasTag(c, Rules::TagAnother))
+        v += 2500;
+    if (Rules::HasTag(c, Rules::TagSwap) || Rules::HasTag(c, Rules::TagSave)) v += 1500;
+    if (Rules::HasTag(c, Rules::TagSee)) v += 300;
+    return v + _rng.NextDouble() * 10;
+}
+
+}  // namespace Tavolin::UI

@@ -1,0 +1,49 @@
+// Whole battles played back to back without a screen: the real controller against the bot, the
+// player's side played by the automatic player, a fresh deck drawn from the catalogue for each
+// battle. The batch simulator and the benchmarks run on it; it needs a running TestHost.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "battle/BattleAutoPlayer.hpp"
+#include "battle/BattleController.hpp"
+#include "engine/platform/TestHost.hpp"
+
+namespace Tavolin::UI {
+
+class BattleSimulation {
+public:
+    struct Options {
+        uint32_t seed = 1;
+        BattleAutoPlayer::Style style = BattleAutoPlayer::Style::Greedy;
+        bool preloadArt = false;
+    };
+    struct Battle {
+        int outcome = 0;  // +1 the player won, 0 draw, -1 the bot won
+        int64_t playerTotal = 0;
+        int64_t botTotal = 0;
+        int64_t frames = 0;
+    };
+
+    BattleSimulation(Engine::TestHost& host, Options options);
+
+    // Loads the game from the current asset root and gives the player a registered profile that
+    // owns every card once. False, with the reason, when the game's data cannot be loaded.
+    bool Prepare(std::string& error);
+    // Plays one complete battle; false (and error) when it does not reach its result.
+    bool Play(Battle& battle, std::string& error);
+
+    BattleController& Controller() { return *_controller; }
+
+private:
+    void DrawDeck();
+
+    Engine::TestHost& _host;
+    Options _options;
+    Engine::Random _deckRng;
+    BattleController* _controller = nullptr;
+    BattleAutoPlayer* _player = nullptr;
+};
+
+}  // namespace Tavolin::UI
