@@ -235,10 +235,12 @@ Routine BattleController::ResolveRound() {
     AudioManager::Play(c > 0 ? Data::Sfx::Reward : Data::Sfx::Click);
 
     std::string text = Loc::Get(c > 0 ? "battle.round_win" : c < 0 ? "battle.round_lose" : "battle.round_draw");
-    text += "\n" + Loc::Format("battle.categories", playerCats, botCats);
-    if (playerCats == botCats)
-        text += "\n" + Loc::Format("battle.points_line", _roundPoints[Index(BattleSide::Player)],
-                                   _roundPoints[Index(BattleSide::Bot)]);
+    text += '\n';
+    text += Loc::Format("battle.categories", playerCats, botCats);
+    if (playerCats == botCats) {
+        text += '\n';
+        text += Loc::Format("battle.points_line", _roundPoints[Index(BattleSide::Player)], _roundPoints[Index(BattleSide::Bot)]);
+    }
     co_await ShowBanner(std::move(text), 2.0f);
 }
 
@@ -253,7 +255,10 @@ void BattleController::ShowResult() {
     AudioManager::Play(outcome > 0 ? Data::Sfx::Reward : Data::Sfx::Error);
     if (Services::IAchievementService* achievements = GameServices::Achievements()) {
         const int reward = achievements->RecordBotBattle(outcome);
-        if (reward > 0) _view.resultBody += "\n" + Loc::Format("battle.reward", reward);
+        if (reward > 0) {
+            _view.resultBody += '\n';
+            _view.resultBody += Loc::Format("battle.reward", reward);
+        }
     }
     ResultShown.Raise(outcome);
 }

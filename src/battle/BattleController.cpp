@@ -152,7 +152,9 @@ std::string BattleController::PlayerNick() {
 std::string BattleController::VolumeLabel(float v) { return std::to_string(Boot::BootController::Percent(v)) + " %"; }
 
 std::string BattleController::FloatPoints(int points) {
-    return points > 0 ? "+" + std::to_string(points) : std::to_string(points);
+    std::string text = points > 0 ? "+" : "";
+    text += std::to_string(points);
+    return text;
 }
 
 }  // namespace Tavolin::UI
