@@ -140,6 +140,8 @@ Routine BattleController::ApplyEffects(BattleSide side, PlacementPtr p) {
 Routine BattleController::MovePlacement(PlacementPtr p, int to) {
     const BattleSide owner = p->card->owner;
     AddPoints(owner, p->section, -p->points);
+    // The card counts nowhere while it travels, so the sums match the field at every frame.
+    p->points = 0;
     auto& from = _field[static_cast<size_t>(p->section)];
     from.erase(std::remove(from.begin(), from.end(), p), from.end());
     p->section = to;

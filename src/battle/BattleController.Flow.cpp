@@ -1,6 +1,7 @@
 // Battle flow: loading with the art preload, the intro, four rounds of draws, turns and round
 // resolution, playing one card, and the result with its reward.
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "audio/AudioManager.hpp"
@@ -28,6 +29,8 @@ namespace {
 // pictures after the longer time; both on real time, as the battle's clock may be paused.
 constexpr double LoadingMinimum = 1.2;
 constexpr double LoadingGiveUp = 8.0;
+// The order in which both sides' end-of-round effects resolve.
+constexpr std::array<BattleSide, 2> PlayerThenBot{BattleSide::Player, BattleSide::Bot};
 }  // namespace
 
 Routine BattleController::BattleFlow() {
@@ -211,7 +214,7 @@ Routine BattleController::PlayCard(BattleSide side, BattleCardPtr card, int sect
 Routine BattleController::ResolveRound() {
     co_await WaitForSeconds(0.4);
 
-    for (BattleSide side : {BattleSide::Player, BattleSide::Bot}) {
+    for (BattleSide side : PlayerThenBot) {
         const PlacementPtr target = _lastPlaced[Index(Other(side))];
         if (!_swapPending[Index(side)] || !IsLosing(side) || !target) continue;
         const int to = BattleRules::WorstSection(*target->card->def, target->section);
@@ -220,7 +223,7 @@ Routine BattleController::ResolveRound() {
         co_await MovePlacement(target, to);
     }
 
-    for (BattleSide side : {BattleSide::Player, BattleSide::Bot}) {
+    for (BattleSide side : PlayerThenBot) {
         if (!_savePending[Index(side)] || !IsLosing(side)) continue;
         co_await ShowBanner(Loc::Get("battle.fx_save"), 0.8f);
         if (side == BattleSide::Player) co_await PlayerSaveCard();

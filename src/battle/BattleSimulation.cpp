@@ -82,7 +82,8 @@ void BattleSimulation::DrawDeck() {
     GameServices::Decks()->SetDeck(ids);
 }
 
-bool BattleSimulation::Play(Battle& battle, std::string& error) {
+bool BattleSimulation::Play(Battle& battle, std::string& error,
+                            const std::function<void(const BattleController&)>& eachFrame) {
     DrawDeck();
     const int64_t start = Engine::Time::FrameCount();
     _controller->StartBotBattle();
@@ -91,7 +92,10 @@ bool BattleSimulation::Play(Battle& battle, std::string& error) {
         return false;
     }
     const auto limit = static_cast<int64_t>(GiveUpSeconds / _host.GetFrameSeconds());
-    while (!_controller->View().resultShown && Engine::Time::FrameCount() - start < limit) _host.Step();
+    while (!_controller->View().resultShown && Engine::Time::FrameCount() - start < limit) {
+        _host.Step();
+        if (eachFrame) eachFrame(*_controller);
+    }
     if (!_controller->View().resultShown) {
         error = "a battle did not end";
         return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "battle/BattleAutoPlayer.hpp"
@@ -31,8 +32,9 @@ public:
     // Loads the game from the current asset root and gives the player a registered profile that
     // owns every card once. False, with the reason, when the game's data cannot be loaded.
     bool Prepare(std::string& error);
-    // Plays one complete battle; false (and error) when it does not reach its result.
-    bool Play(Battle& battle, std::string& error);
+    // Plays one complete battle; false (and error) when it does not reach its result. eachFrame,
+    // when given, sees the battle after every frame.
+    bool Play(Battle& battle, std::string& error, const std::function<void(const BattleController&)>& eachFrame = {});
 
     BattleController& Controller() { return *_controller; }
 
