@@ -2,6 +2,9 @@
 // Every choice comes from a PaintRandom seeded by the card id, so the art never drifts.
 #include "CardArtPainter.hpp"
 
+#include "CardFigureForms.hpp"
+
+#include <cctype>
 #include <cmath>
 
 namespace Paint {
@@ -328,22 +331,6 @@ namespace {
 
 constexpr double Cx = 310;
 constexpr double Ground = 840;
-
-void ThickLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_stroke(cr);
-}
-
-void GlowEye(cairo_t* cr, double x, double y, double r, const Rgb& c) {
-    Glow(cr, x, y, r * 3, c, 0.6);
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    SetColor(cr, Mix(c, Hex(0xffffff), 0.5));
-    cairo_fill(cr);
-}
 
 void Hero(cairo_t* cr, const Palette& pal, PaintRandom& rnd) {
     const double sw = rnd.Range(150, 200), headR = rnd.Range(46, 58), flare = rnd.Range(240, 300);
@@ -791,8 +778,7 @@ void Dragon(cairo_t* cr, const Palette& pal, PaintRandom& rnd) {
     GlowEye(cr, headX + side * 18, headY - 8, 11, Hex(0xffd84a));
 }
 
-void Bonus(cairo_t* cr, const Palette& pal, PaintRandom& rnd) {
-    const int kind = rnd.Int(0, 2); // gem, star, gear
+void Bonus(cairo_t* cr, const Palette& pal, PaintRandom& rnd, int kind) { // 0 gem, 1 star, 2 gear
     const double cy = 470, R = rnd.Range(190, 230);
     const double rot = rnd.Range(-0.25, 0.25);
     const int points = rnd.Int(5, 8), teeth = rnd.Int(8, 12);
@@ -877,30 +863,169 @@ void Bonus(cairo_t* cr, const Palette& pal, PaintRandom& rnd) {
 
 } // namespace
 
-void PaintFigure(cairo_t* cr, Category c, const Palette& pal, PaintRandom& rnd, bool shredder) {
+int FigureForms(Category c) {
+    switch (c) {
+    case Category::Hero: return 3;
+    case Category::Villain: return 5;
+    case Category::Robot: return 2;
+    case Category::Creature: return 4;
+    case Category::PurpleDragon: return 3;
+    case Category::Bonus: return 5;
+    }
+    return 1;
+}
+
+void PaintFigure(cairo_t* cr, Category c, const Palette& pal, PaintRandom& rnd, bool shredder, int form) {
     cairo_save(cr);
     switch (c) {
-    case Category::Hero: Hero(cr, pal, rnd); break;
-    case Category::Villain: Villain(cr, pal, rnd); break;
-    case Category::Robot: Robot(cr, pal, rnd, shredder); break;
-    case Category::Creature: Creature(cr, pal, rnd); break;
-    case Category::PurpleDragon: Dragon(cr, pal, rnd); break;
-    case Category::Bonus: Bonus(cr, pal, rnd); break;
+    case Category::Hero:
+        if (form == 1) HeroGlider(cr, pal, rnd);
+        else if (form == 2) HeroTinker(cr, pal, rnd);
+        else Hero(cr, pal, rnd);
+        break;
+    case Category::Villain:
+        switch (form) {
+        case 1: VillainSmuggler(cr, pal, rnd); break;
+        case 2: VillainHooded(cr, pal, rnd); break;
+        case 3: VillainBrute(cr, pal, rnd); break;
+        case 4: VillainSeer(cr, pal, rnd); break;
+        default: Villain(cr, pal, rnd); break;
+        }
+        break;
+    case Category::Robot:
+        if (form == 1 && !shredder) RobotDrone(cr, pal, rnd);
+        else Robot(cr, pal, rnd, shredder);
+        break;
+    case Category::Creature:
+        if (form == 1) CreatureEel(cr, pal, rnd);
+        else if (form == 2) CreatureGull(cr, pal, rnd);
+        else if (form == 3) CreatureBear(cr, pal, rnd);
+        else Creature(cr, pal, rnd);
+        break;
+    case Category::PurpleDragon:
+        if (form == 1) DragonPortrait(cr, pal, rnd);
+        else if (form == 2) DragonFlight(cr, pal, rnd);
+        else Dragon(cr, pal, rnd);
+        break;
+    case Category::Bonus:
+        if (form == 3) BonusCompass(cr, pal, rnd);
+        else if (form == 4) BonusStormJar(cr, pal, rnd);
+        else Bonus(cr, pal, rnd, form);
+        break;
     }
     cairo_restore(cr);
 }
+
+CardLook LookOfCard(const CardArtInfo& card) {
+    // Cards next to each other in the catalogue have consecutive numbers, so stepping through
+    // the forms by number keeps neighbours apart, where a random pick would often repeat one.
+    long n = 0;
+    bool digits = false;
+    for (char ch : card.id)
+        if (std::isdigit(static_cast<unsigned char>(ch))) {
+            n = (n * 10 + (ch - '0')) % 1000003;
+            digits = true;
+        }
+    if (!digits) n = static_cast<long>(HashKey(card.id) % 997);
+    const long k = n + static_cast<long>(HashKey("look:" + card.series) % 7);
+    const int forms = FigureForms(card.category);
+    CardLook look;
+    look.form = static_cast<int>(k % forms);
+    // One form per card in a row of `forms`: the backdrop steps once per row, so two cards of one
+    // form never share a backdrop either; a category of one form steps it every card.
+    look.backdrop = static_cast<int>((forms > 1 ? k / forms : k) % 3);
+    look.tone = static_cast<int>((k / 2 + k / 7) % 3);
+    return look;
+}
+
+namespace {
+
+// Shifts within the category's palette: another hour or weather over the same place, another
+// colour of lamp light on the figure.
+void ApplyTone(Palette& p, Category c, int tone) {
+    if (tone == 0) return;
+    struct Shift {
+        std::uint32_t skyTop, skyBottom;
+        double topMix, bottomMix;
+        std::uint32_t rim, accent; // 0: keep
+    };
+    static const Shift shifts[6][2] = {
+        /* Hero */ {{0x0c2a3a, 0xf0b868, 0.3, 0.45, 0, 0}, {0x0e1e36, 0x6f9fc8, 0.5, 0.5, 0, 0xfff0a0}},
+        /* Villain */ {{0x1a0618, 0x6a1f4a, 0.6, 0.6, 0xff4f7a, 0xffd0e0}, {0x180804, 0xa04a14, 0.4, 0.55, 0xffb040, 0xfff0a0}},
+        /* Robot */ {{0x1a1a22, 0xa08a70, 0.4, 0.4, 0xffd8a0, 0xffb347}, {0x0c2226, 0x5fa8a0, 0.4, 0.45, 0xc8fff0, 0x7fffc8}},
+        /* Creature */ {{0x2a2a3a, 0xe08a5a, 0.4, 0.5, 0, 0xffd060}, {0x163a30, 0x8fc0a0, 0.45, 0.5, 0, 0}},
+        /* PurpleDragon */ {{0x200818, 0x8a3a70, 0.4, 0.55, 0xffc0e0, 0xff7ab8}, {0x0c0a24, 0x3a3a8a, 0.5, 0.55, 0xd8c8ff, 0}},
+        /* Bonus */ {{0x1a1040, 0x7a5ad0, 0.45, 0.45, 0, 0}, {0x06302e, 0x2ab0a0, 0.45, 0.45, 0, 0}},
+    };
+    const Shift& s = shifts[static_cast<int>(c)][tone - 1];
+    p.skyTop = Mix(p.skyTop, Hex(s.skyTop), s.topMix);
+    p.skyBottom = Mix(p.skyBottom, Hex(s.skyBottom), s.bottomMix);
+    p.scenery = Mix(p.scenery, Hex(s.skyTop), 0.25);
+    if (s.rim) p.rim = Hex(s.rim);
+    if (s.accent) p.accent = Hex(s.accent);
+}
+
+// Behind the figure, before the halo: a moon or sun to one side, or beams of light rising from
+// below, each painted faintly enough to keep the silhouette the strongest shape.
+void PaintBackdrop(cairo_t* cr, int backdrop, Category c, const Palette& pal, PaintRandom& rnd) {
+    const double w = CardArtWidth, h = CardArtHeight;
+    const bool night = c == Category::Villain || c == Category::Robot || c == Category::PurpleDragon;
+    if (backdrop == 1) {
+        const double x = Cx + rnd.Sign() * rnd.Range(120, 170), y = rnd.Range(170, 240), r = rnd.Range(95, 125);
+        const Rgb disc = night ? Mix(pal.halo, Hex(0xffffff), 0.45) : Mix(pal.halo, Hex(0xffe8a0), 0.5);
+        Glow(cr, x, y, r * 2.2, disc, 0.4);
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        SetColor(cr, disc, 0.6);
+        cairo_fill(cr);
+        if (night) { // a crescent: the sky takes a bite out of the moon
+            cairo_save(cr);
+            cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+            cairo_clip(cr);
+            cairo_new_path(cr);
+            cairo_arc(cr, x + r * 0.45, y - r * 0.25, r * 0.9, 0, 2 * M_PI);
+            SetColor(cr, Mix(pal.skyTop, pal.skyBottom, 0.3), 0.55);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+    } else if (backdrop == 2) {
+        const int beams = rnd.Int(3, 4);
+        for (int i = 0; i < beams; ++i) {
+            const double x0 = w * (0.15 + 0.7 * (i + rnd.Range(0.2, 0.8)) / beams), lean = rnd.Range(-0.5, 0.5) * w;
+            const double spread = rnd.Range(40, 70);
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, h, 0, 0);
+            AddStop(g, 0, Mix(pal.halo, Hex(0xffffff), 0.3), night ? 0.2 : 0.16);
+            AddStop(g, 1, Mix(pal.halo, Hex(0xffffff), 0.3), 0);
+            cairo_move_to(cr, x0 - 12, h);
+            cairo_line_to(cr, x0 + lean - spread, 0);
+            cairo_line_to(cr, x0 + lean + spread, 0);
+            cairo_line_to(cr, x0 + 12, h);
+            cairo_close_path(cr);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
+    }
+}
+
+} // namespace
 
 void PaintCardArt(cairo_t* cr, const CardArtInfo& card) {
     const double w = CardArtWidth, h = CardArtHeight;
     PaintRandom rnd = PaintRandom::FromKey("card:" + card.id);
     const bool silver = card.series == "silver";
-    const Palette pal = CategoryPalette(card.category, silver, rnd);
+    const CardLook look = LookOfCard(card);
+    Palette pal = CategoryPalette(card.category, silver, rnd);
+    if (!silver) ApplyTone(pal, card.category, look.tone);
     PaintScene(cr, CategoryScene(card.category), w, h, pal, rnd);
     const Pattern pattern = silver ? Pattern::Silver : (card.series == "s2" ? Pattern::SkyFront : Pattern::Lights);
     PaintPattern(cr, pattern, w, h, Hex(0xffffff), silver ? 0.12 : 0.07);
+    PaintRandom backdropRnd = PaintRandom::FromKey("backdrop:" + card.id);
+    const int backdrop = card.category == Category::Bonus ? 0 : look.backdrop; // bonus cards have their rays
+    PaintBackdrop(cr, backdrop, card.category, pal, backdropRnd);
     // The halo behind the figure carries most of the contrast at hand-card size.
     const bool brightObject = silver && card.category == Category::Bonus;
-    Glow(cr, Cx, 470, rnd.Range(300, 360), pal.halo, brightObject ? 0.35 : 0.85);
+    Glow(cr, Cx, 470, rnd.Range(300, 360), pal.halo, brightObject ? 0.35 : (backdrop == 1 ? 0.7 : 0.85));
     // A ground shadow
     cairo_save(cr);
     cairo_translate(cr, Cx, Ground);
@@ -934,7 +1059,7 @@ void PaintCardArt(cairo_t* cr, const CardArtInfo& card) {
     cairo_translate(cr, Cx + rnd.Range(-22, 22), Ground);
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -Cx, -Ground);
-    PaintFigure(cr, card.category, pal, rnd, shredder);
+    PaintFigure(cr, card.category, pal, rnd, shredder, look.form);
     cairo_restore(cr);
     // Vignette: pulls the eye to the middle and keeps the frame's edges calm
     cairo_pattern_t* v = cairo_pattern_create_radial(Cx, 470, h * 0.35, Cx, 470, h * 0.75);

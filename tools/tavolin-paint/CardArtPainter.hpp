@@ -23,9 +23,13 @@ Scene CategoryScene(Category c);
 void PaintScene(cairo_t* cr, Scene scene, double w, double h, const Palette& pal, PaintRandom& rnd);
 void PaintPattern(cairo_t* cr, Pattern pattern, double w, double h, const Rgb& ink, double alpha);
 
-// The motif of the category, drawn in the card's 620 x 880 frame, standing on y = 840.
-// `shredder` adds the saw jaws of the dockyard shredders to a robot.
-void PaintFigure(cairo_t* cr, Category c, const Palette& pal, PaintRandom& rnd, bool shredder);
+// How many silhouettes a category has to choose from (form 0 is the category's own motif).
+int FigureForms(Category c);
+
+// The motif of the category, drawn in the card's 620 x 880 frame, standing on y = 840, in one
+// of its FigureForms(c) forms. `shredder` adds the saw jaws of the dockyard shredders to a
+// robot, and keeps it in form 0: shredders look like shredders.
+void PaintFigure(cairo_t* cr, Category c, const Palette& pal, PaintRandom& rnd, bool shredder, int form = 0);
 
 struct CardArtInfo {
     std::string id;
@@ -33,6 +37,14 @@ struct CardArtInfo {
     Category category = Category::Hero;
     std::string titleEn;  // only to recognise shredders
 };
+
+// What tells neighbouring cards of one category apart, all derived from the card id.
+struct CardLook {
+    int form = 0;     // silhouette, below FigureForms(category)
+    int backdrop = 0; // 0: the halo alone, 1: a moon or sun, 2: light beams
+    int tone = 0;     // 0: the category palette, 1 and 2: shifts within it
+};
+CardLook LookOfCard(const CardArtInfo& card);
 
 constexpr int CardArtWidth = 620;
 constexpr int CardArtHeight = 880;

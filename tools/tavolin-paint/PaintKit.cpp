@@ -109,6 +109,22 @@ void Sparkle(cairo_t* cr, double cx, double cy, double size, const Rgb& c, doubl
     cairo_fill(cr);
 }
 
+void ThickLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+}
+
+void GlowEye(cairo_t* cr, double x, double y, double r, const Rgb& c) {
+    Glow(cr, x, y, r * 3, c, 0.6);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    SetColor(cr, Mix(c, Hex(0xffffff), 0.5));
+    cairo_fill(cr);
+}
+
 void Silhouette(cairo_t* cr, const PathFn& shape, const Palette& pal, double y0, double y1,
                 double rimWidth, double glowAlpha) {
     cairo_push_group(cr);

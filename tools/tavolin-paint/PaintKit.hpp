@@ -60,6 +60,8 @@ void GearPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 void FillVertical(cairo_t* cr, double x, double y, double w, double h, const Rgb& top, const Rgb& bottom);
 void Glow(cairo_t* cr, double cx, double cy, double radius, const Rgb& c, double alpha);
 void Sparkle(cairo_t* cr, double cx, double cy, double size, const Rgb& c, double alpha);
+void ThickLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width); // round caps
+void GlowEye(cairo_t* cr, double x, double y, double r, const Rgb& c); // a lit dot in its own glow
 
 // Paints what `shape` fills (each part filled on its own, any colour) as one flat silhouette:
 // a soft outer glow, a rim of `rim` on the upper-left edges and a body gradient from `top` to

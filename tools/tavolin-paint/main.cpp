@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,6 +28,7 @@
 
 #include "CardArtPainter.hpp"
 #include "CosmeticPainter.hpp"
+#include "InterfacePainter.hpp"
 
 namespace {
 
@@ -37,7 +40,10 @@ constexpr const char* Usage =
     "\n"
     "Reads CONTENT_DIR/cards.tsv and CONTENT_DIR/data/**/*.json and writes, as PNG:\n"
     "  OUT_DIR/CardArtSource/<id>.jpg   the art of every card (620 x 880)\n"
-    "  OUT_DIR/<Sprites/...>.png        every sprite the data refers to\n"
+    "  OUT_DIR/<Sprites/...>.png        every sprite the data refers to, and the fixed\n"
+    "                                   interface pieces (stat plates, crystal, navigation\n"
+    "                                   glyphs, nine-slice skins)\n"
+    "  OUT_DIR/Sprites/Skins/borders.json  where each skin is sliced: [left, bottom, right, top]\n"
     "  OUT_DIR/contact-sheet.png        all of it small, for review\n"
     "The pictures depend only on ids and paths, so every run draws the same pixels.\n"
     "Exit status 1, with the reason on one line, when anything fails.\n";
@@ -147,6 +153,14 @@ cairo_surface_t* DrawCard(const Paint::CardArtInfo& card) {
     return s;
 }
 
+cairo_surface_t* DrawPiece(const Paint::InterfacePiece& piece) {
+    auto* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, piece.width, piece.height);
+    cairo_t* cr = cairo_create(s);
+    piece.paint(cr);
+    cairo_destroy(cr);
+    return s;
+}
+
 cairo_surface_t* DrawSprite(const std::string& path) {
     auto size = Paint::SizeOfSprite(path);
     auto* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
@@ -171,10 +185,10 @@ void PlaceScaled(cairo_t* cr, cairo_surface_t* s, double x, double y, double box
 constexpr int CellW = 124, CellH = 174;
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-// A copy shrunk to fit one contact-sheet cell, so the full-size pictures need not be kept.
-cairo_surface_t* Thumbnail(cairo_surface_t* full) {
+// A copy scaled by k (at most 1).
+cairo_surface_t* Shrunk(cairo_surface_t* full, double k) {
     double w = cairo_image_surface_get_width(full), h = cairo_image_surface_get_height(full);
-    double k = std::min(1.0, std::min(CellW / w, CellH / h));
+    k = std::min(1.0, k);
     auto* thumb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, static_cast<int>(std::lround(w * k))),
                                              std::max(1, static_cast<int>(std::lround(h * k))));
     cairo_t* cr = cairo_create(thumb);
@@ -183,14 +197,167 @@ cairo_surface_t* Thumbnail(cairo_surface_t* full) {
     return thumb;
 }
 
-// All card art at hand-card size (124 x 174) in catalogue order, then the sprites.
+// A copy shrunk to fit one contact-sheet cell, so the full-size pictures need not be kept.
+cairo_surface_t* Thumbnail(cairo_surface_t* full) {
+    double w = cairo_image_surface_get_width(full), h = cairo_image_surface_get_height(full);
+    return Shrunk(full, std::min(CellW / w, CellH / h));
+}
+
+// Draws a skin stretched to w x h the way the game slices it: corners as they are, edges
+// stretched along their length, the middle stretched both ways.
+void NineSlice(cairo_t* cr, cairo_surface_t* s, const std::array<int, 4>& border, double x, double y, double w, double h) {
+    const double sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
+    const double srcX[4] = {0, static_cast<double>(border[0]), sw - border[2], sw};
+    const double srcY[4] = {0, static_cast<double>(border[3]), sh - border[1], sh};
+    const double dstX[4] = {x, x + border[0], x + w - border[2], x + w};
+    const double dstY[4] = {y, y + border[3], y + h - border[1], y + h};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const double sW = srcX[i + 1] - srcX[i], sH = srcY[j + 1] - srcY[j];
+            const double dW = dstX[i + 1] - dstX[i], dH = dstY[j + 1] - dstY[j];
+            if (sW <= 0 || sH <= 0 || dW <= 0 || dH <= 0) continue;
+            cairo_save(cr);
+            cairo_rectangle(cr, dstX[i], dstY[j], dW, dH);
+            cairo_clip(cr);
+            cairo_translate(cr, dstX[i], dstY[j]);
+            cairo_scale(cr, dW / sW, dH / sH);
+            cairo_set_source_surface(cr, s, -srcX[i], -srcY[j]);
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+}
+
+void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double r, double g, double b) {
+    cairo_select_font_face(cr, Paint::LetteringFamily().c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_move_to(cr, std::round(cx - e.x_advance / 2), std::round(cy - (e.y_bearing + e.height / 2)));
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_show_text(cr, text.c_str());
+}
+
+// The interface pieces as the screens will show them, on a backdrop like the game's: stat
+// plates with a value in the well, icons plain and tinted, and each skin at its own size and
+// stretched through its nine-slice, where a wrong border shows at once.
+struct Tile {
+    double w = 0, h = 0; // w == 0: start a new line
+    std::function<void(cairo_t*, double, double)> draw;
+};
+
+std::vector<Tile> InterfaceTiles(const std::vector<cairo_surface_t*>& art, cairo_surface_t* cardPreview) {
+    const auto& pieces = Paint::InterfacePieces();
+    std::vector<Tile> tiles;
+    if (cardPreview) { // the plates stacked where the card frame puts them, at half size
+        std::vector<cairo_surface_t*> plates;
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (pieces[i].path.rfind("Sprites/Stats/", 0) == 0 && pieces[i].path != "Sprites/Stats/Blank") plates.push_back(art[i]);
+        tiles.push_back({310, 440, [cardPreview, plates](cairo_t* cr, double x, double y) {
+            cairo_set_source_surface(cr, cardPreview, x, y);
+            cairo_paint(cr);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, 0.5, 0.5);
+            // From the bottom up, the lowest plate 148 px above the card's lower edge, 6 apart
+            for (size_t i = 0; i < plates.size(); ++i) {
+                const double top = Paint::CardArtHeight - 148 - 58 - (plates.size() - 1 - i) * 64.0;
+                const double left = Paint::CardArtWidth - 24 - 200;
+                cairo_set_source_surface(cr, plates[i], left, top);
+                cairo_paint(cr);
+                CentredText(cr, std::to_string(2 + i * 3), left + Paint::StatValueLeft + Paint::StatValueWidth / 2,
+                            top + Paint::StatValueTop + Paint::StatValueHeight / 2, 32, 1, 1, 1);
+            }
+            cairo_restore(cr);
+        }});
+    }
+    auto plain = [](cairo_surface_t* s) {
+        return [s](cairo_t* cr, double x, double y) {
+            cairo_set_source_surface(cr, s, x, y);
+            cairo_paint(cr);
+        };
+    };
+    auto size = [](cairo_surface_t* s) { return std::pair<double, double>(cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)); };
+    int value = 3;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].path.rfind("Sprites/Stats/", 0) != 0) continue;
+        auto [w, h] = size(art[i]);
+        tiles.push_back({w, h, [s = art[i], v = std::to_string(value)](cairo_t* cr, double x, double y) {
+            cairo_set_source_surface(cr, s, x, y);
+            cairo_paint(cr);
+            CentredText(cr, v, x + Paint::StatValueLeft + Paint::StatValueWidth / 2,
+                        y + Paint::StatValueTop + Paint::StatValueHeight / 2, 32, 1, 1, 1);
+        }});
+        value = value * 3 % 13 + 1;
+    }
+    tiles.push_back({});
+    for (bool tinted : {false, true}) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const auto& p = pieces[i].path;
+            const bool nav = p.rfind("Sprites/Nav/", 0) == 0;
+            if (!(nav || (!tinted && p.rfind("Sprites/Icons/", 0) == 0))) continue;
+            auto [w, h] = size(art[i]);
+            if (!tinted) { tiles.push_back({w, h, plain(art[i])}); continue; }
+            tiles.push_back({w, h, [s = art[i]](cairo_t* cr, double x, double y) {
+                cairo_set_source_rgb(cr, 1.0, 0.85, 0.29); // the way a selected tab tints its glyph
+                cairo_mask_surface(cr, s, x, y);
+            }});
+        }
+        tiles.push_back({});
+    }
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].IsSkin()) {
+            auto [w, h] = size(art[i]);
+            tiles.push_back({w, h, plain(art[i])});
+        }
+    tiles.push_back({});
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const auto& p = pieces[i];
+        if (!p.IsSkin()) continue;
+        double w = 280, h = 110;
+        std::string label = "ИГРАТЬ";
+        if (p.path.find("Panel") != std::string::npos) { w = 360; h = 200; label = "ПАНЕЛЬ"; }
+        else if (p.path.find("Chip") != std::string::npos) { w = 170; h = 64; label = "ГЕРОИ"; }
+        else if (p.path.find("Input") != std::string::npos) { w = 340; h = 96; label = "Имя игрока"; }
+        const bool dark = p.path.find("Primary") != std::string::npos;
+        tiles.push_back({w, h, [s = art[i], border = p.border, w, h, label, dark](cairo_t* cr, double x, double y) {
+            NineSlice(cr, s, border, x, y, w, h);
+            const double c = dark ? 0.16 : 0.97;
+            CentredText(cr, label, x + w / 2, y + h / 2 - (h > 100 && h < 150 ? 3 : 0), 34, c, c * 1.05 > 1 ? 1 : c * 1.05, c * 1.2 > 1 ? 1 : c * 1.2);
+        }});
+    }
+    return tiles;
+}
+
+// Lays tiles out in lines across `width` from `top`; returns the height used. Draws when cr is set.
+double FlowTiles(cairo_t* cr, const std::vector<Tile>& tiles, double width, double top, double gap) {
+    double x = gap, y = top, line = 0;
+    for (const auto& t : tiles) {
+        if (t.w == 0 || x + t.w + gap > width) {
+            if (line > 0) y += line + gap * 3;
+            x = gap;
+            line = 0;
+            if (t.w == 0) continue;
+        }
+        if (cr) t.draw(cr, x, y);
+        x += t.w + gap * 3;
+        line = std::max(line, t.h);
+    }
+    return y + line + gap - top;
+}
+
+// All card art at hand-card size (124 x 174) in catalogue order, then the sprites, then the
+// interface pieces.
 void WriteContactSheet(const std::vector<cairo_surface_t*>& cards, const std::vector<cairo_surface_t*>& sprites,
-                       const fs::path& file) {
+                       const std::vector<cairo_surface_t*>& interface, cairo_surface_t* cardPreview, const fs::path& file) {
     constexpr int Gap = 6, Columns = 16;
     const int cardRows = (static_cast<int>(cards.size()) + Columns - 1) / Columns;
     const int spriteRows = (static_cast<int>(sprites.size()) + Columns - 1) / Columns;
     const int width = Columns * (CellW + Gap) + Gap;
-    const int height = (cardRows + spriteRows) * (CellH + Gap) + Gap * 4;
+    const auto tiles = InterfaceTiles(interface, cardPreview);
+    const double uiTop = (cardRows + spriteRows) * (CellH + Gap) + Gap * 8;
+    const double uiHeight = FlowTiles(nullptr, tiles, width, uiTop + Gap * 3, Gap) + Gap * 6;
+    const int height = static_cast<int>(std::ceil(uiTop + uiHeight));
     auto* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.16, 0.17, 0.2);
@@ -207,6 +374,8 @@ void WriteContactSheet(const std::vector<cairo_surface_t*>& cards, const std::ve
         cairo_fill(cr);
         PlaceScaled(cr, sprites[i], x, y, CellW, CellH);
     }
+    Paint::FillVertical(cr, 0, uiTop, width, uiHeight, Paint::Hex(0x1b2c4a), Paint::Hex(0x0a1220));
+    FlowTiles(cr, tiles, width, uiTop + Gap * 3, Gap);
     cairo_destroy(cr);
     WritePng(sheet, file);
     cairo_surface_destroy(sheet);
@@ -220,11 +389,17 @@ int Run(const fs::path& contentDir, const fs::path& outDir) {
         if (!SafeResourcePath(path)) throw std::runtime_error("refusing sprite path " + path);
     // Pictures are independent and cairo contexts are per thread, so they are drawn and
     // compressed in parallel; each output depends only on its own id, never on the order.
+    // The fixed interface pieces are drawn by their own painters, even where content names them.
+    const auto& pieces = Paint::InterfacePieces();
+    for (const auto& piece : pieces) spritePaths.erase(piece.path);
     const std::vector<std::string> sprites(spritePaths.begin(), spritePaths.end());
-    std::vector<cairo_surface_t*> cardArt(cards.size(), nullptr), spriteArt(sprites.size(), nullptr);
+    std::vector<cairo_surface_t*> cardArt(cards.size(), nullptr), spriteArt(sprites.size(), nullptr),
+        pieceArt(pieces.size(), nullptr);
+    cairo_surface_t* cardPreview = nullptr; // the first card at half size, under the stat plates
     fs::create_directories(outDir / "CardArtSource");
     for (const auto& path : sprites) fs::create_directories((outDir / path).parent_path());
-    const size_t jobs = cards.size() + sprites.size();
+    for (const auto& piece : pieces) fs::create_directories((outDir / piece.path).parent_path());
+    const size_t jobs = cards.size() + sprites.size() + pieces.size();
     std::atomic<size_t> next{0};
     std::mutex errorLock;
     std::string error;
@@ -235,6 +410,11 @@ int Run(const fs::path& contentDir, const fs::path& outDir) {
                     SurfacePtr full(DrawCard(cards[i]), cairo_surface_destroy);
                     WriteJpeg(full.get(), outDir / "CardArtSource" / (cards[i].id + ".jpg"));
                     cardArt[i] = Thumbnail(full.get());
+                    if (i == 0) cardPreview = Shrunk(full.get(), 0.5);
+                } else if (i >= cards.size() + sprites.size()) {
+                    size_t k = i - cards.size() - sprites.size();
+                    pieceArt[k] = DrawPiece(pieces[k]); // small: kept whole for the sheet
+                    WritePng(pieceArt[k], outDir / (pieces[k].path + ".png"));
                 } else {
                     size_t k = i - cards.size();
                     SurfacePtr full(DrawSprite(sprites[k]), cairo_surface_destroy);
@@ -251,16 +431,28 @@ int Run(const fs::path& contentDir, const fs::path& outDir) {
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
     for (auto& t : pool) t.join();
+    auto release = [&] {
+        for (auto* list : {&cardArt, &spriteArt, &pieceArt})
+            for (auto* s : *list) if (s) cairo_surface_destroy(s);
+        if (cardPreview) cairo_surface_destroy(cardPreview);
+    };
     if (!error.empty()) {
-        for (auto* s : cardArt) if (s) cairo_surface_destroy(s);
-        for (auto* s : spriteArt) if (s) cairo_surface_destroy(s);
+        release();
         throw std::runtime_error(error);
     }
-    WriteContactSheet(cardArt, spriteArt, outDir / "contact-sheet.png");
-    for (auto* s : cardArt) cairo_surface_destroy(s);
-    for (auto* s : spriteArt) cairo_surface_destroy(s);
+    {
+        std::ofstream borders(outDir / "Sprites/Skins/borders.json", std::ios::binary | std::ios::trunc);
+        borders << Paint::SkinBordersJson();
+        if (!borders) {
+            release();
+            throw std::runtime_error("cannot write " + (outDir / "Sprites/Skins/borders.json").string());
+        }
+    }
+    WriteContactSheet(cardArt, spriteArt, pieceArt, cardPreview, outDir / "contact-sheet.png");
+    release();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("tavolin-paint: %zu card pictures, %zu sprites in %.1f s\n", cards.size(), sprites.size(), seconds);
+    std::printf("tavolin-paint: %zu card pictures, %zu sprites, %zu interface pieces in %.1f s\n", cards.size(),
+                sprites.size(), pieces.size(), seconds);
     return 0;
 }
 
