@@ -11,6 +11,7 @@
 #include <set>
 
 #include "RequiredKeys.hpp"
+#include "RequiredSprites.hpp"
 #include "data/CardArtCrypto.hpp"
 #include "data/DataAssets.hpp"
 #include "data/GameConfig.hpp"
@@ -329,6 +330,30 @@ public:
         }
     }
 
+    // --- Interface pictures ---
+
+    // The screens' fixed pictures load, and every skin has four borders inside its picture.
+    void CheckInterfacePictures() {
+        const json borders = Raw("Sprites/Skins/borders");
+        for (const RequiredSprite& required : RequiredSprites()) {
+            const auto sprite = Engine::Resources::Load<Engine::Sprite>(required.path);
+            if (!sprite) {
+                Problem("interface picture " + required.path + " is missing");
+                continue;
+            }
+            if (!required.skin) continue;
+            const json* b = borders.is_object() && borders.contains(required.path) ? &borders.at(required.path) : nullptr;
+            if (!b || !b->is_array() || b->size() != 4 || !std::all_of(b->begin(), b->end(), [](const json& v) { return v.is_number_integer(); })) {
+                Problem("skin " + required.path + ": Sprites/Skins/borders has no [left, bottom, right, top] for it");
+                continue;
+            }
+            const Engine::Vec2 size = sprite->Size();
+            const int l = (*b)[0], bottom = (*b)[1], r = (*b)[2], t = (*b)[3];
+            if (l < 0 || bottom < 0 || r < 0 || t < 0 || l + r >= size.x || bottom + t >= size.y)
+                Problem("skin " + required.path + ": borders " + b->dump() + " leave no middle to stretch");
+        }
+    }
+
     int artFiles = 0;
 
 private:
@@ -392,6 +417,9 @@ int Check(const fs::path& assetsDir, bool requireArt) {
     checker.CheckRewards(*config);
     checker.CheckTexts(*config);
     checker.CheckArt(*config, requireArt);
+    // The fixed pictures come from the picture generator, like the art; a set without art
+    // (the test fixtures) has none of them either.
+    if (requireArt) checker.CheckInterfacePictures();
     PrintCounts(*config, checker.artFiles);
     std::cout << (checker.problems == 0 ? "OK" : std::to_string(checker.problems) + " problem(s)") << "\n";
     return checker.problems == 0 ? 0 : 1;
