@@ -343,7 +343,8 @@ public:
             }
             if (!required.skin) continue;
             const json* b = borders.is_object() && borders.contains(required.path) ? &borders.at(required.path) : nullptr;
-            if (!b || !b->is_array() || b->size() != 4 || !std::all_of(b->begin(), b->end(), [](const json& v) { return v.is_number_integer(); })) {
+            const auto isWhole = [](const json& v) { return v.is_number_integer(); };
+            if (!b || !b->is_array() || b->size() != 4 || !std::all_of(b->begin(), b->end(), isWhole)) {
                 Problem("skin " + required.path + ": Sprites/Skins/borders has no [left, bottom, right, top] for it");
                 continue;
             }
