@@ -18,25 +18,17 @@ constexpr BattleSide P = BattleSide::Player;
 constexpr BattleSide B = BattleSide::Bot;
 
 std::vector<TestCard> EffectCards() {
-    return {
-        Card("plain40", {{{40, ""}, {10, ""}, {20, ""}, {5, ""}}}),           // power 75
-        Card("plain30", {{{30, ""}, {30, ""}, {0, ""}, {10, ""}}}),           // power 70
-        Card("tie75", {{{25, ""}, {25, ""}, {25, ""}, {0, ""}}}),             // power 75
-        Card("five", {{{5, ""}, {5, ""}, {5, ""}, {5, ""}}}),                 // power 20
-        Card("low", {{{5, ""}, {0, ""}, {0, ""}, {0, ""}}}),                  // worth 0 outside section 0
+    std::vector<TestCard> cards = {
+        Card("plain40", {{{40, ""}, {10, ""}, {20, ""}, {5, ""}}}),  // power 75
+        Card("plain30", {{{30, ""}, {30, ""}, {0, ""}, {10, ""}}}),  // power 70
+        Card("tie75", {{{25, ""}, {25, ""}, {25, ""}, {0, ""}}}),    // power 75
+        Card("five", {{{5, ""}, {5, ""}, {5, ""}, {5, ""}}}),        // power 20
+        Card("low", {{{5, ""}, {0, ""}, {0, ""}, {0, ""}}}),         // worth 0 outside section 0
         Card("worst", {{{5, ""}, {40, ""}, {30, ""}, {20, ""}}}),
-        Card("dodge", {{{0, ""}, {0, ""}, {0, ""}, {0, ""}}}),
-        Card("dbl", {{{10, ""}, {0, "*2"}, {5, ""}, {0, ""}}}),
-        Card("dbl2", {{{0, "*2"}, {0, "*2"}, {7, ""}, {0, ""}}}),
-        Card("grab", {{{0, "grab_card"}, {25, ""}, {10, ""}, {5, ""}}}),
-        Card("take", {{{15, ""}, {0, "take_card"}, {15, ""}, {0, ""}}}),
-        Card("another", {{{0, "another_cards"}, {20, ""}, {0, ""}, {20, ""}}}),
-        Card("swapsave", {{{0, "swap_points"}, {0, "save_card"}, {8, ""}, {0, ""}}}),
-        Card("see", {{{0, "see_points"}, {10, ""}, {10, ""}, {10, ""}}}),
-        Card("shred", {{{0, "use_shredder"}, {12, ""}, {12, ""}, {0, ""}}}),
-        Card("shredder", {{{40, ""}, {0, ""}, {0, ""}, {0, ""}}}, 0, "Paper Shredder"),
-        Card("bonus", {{{5, ""}, {40, ""}, {40, ""}, {0, ""}}}, 5),           // power 40
     };
+    for (TestCard c : OneOfEachEffect()) cards.push_back(c);
+    cards.push_back(Card("dbl2", {{{0, "*2"}, {0, "*2"}, {7, ""}, {0, ""}}}));
+    return cards;
 }
 
 class BattleEffects : public BattleTest {

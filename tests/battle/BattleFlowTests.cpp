@@ -22,16 +22,7 @@ constexpr BattleSide B = BattleSide::Bot;
 // Plain cards and one of each effect; the player's deck mixes both.
 std::vector<TestCard> RichCards() {
     std::vector<TestCard> cards = PlainCards();
-    for (TestCard c : {Card("dodge", {{{0, ""}, {0, ""}, {0, ""}, {0, ""}}}),
-                       Card("dbl", {{{10, ""}, {0, "*2"}, {5, ""}, {0, ""}}}),
-                       Card("grab", {{{0, "grab_card"}, {25, ""}, {10, ""}, {5, ""}}}),
-                       Card("take", {{{15, ""}, {0, "take_card"}, {15, ""}, {0, ""}}}),
-                       Card("another", {{{0, "another_cards"}, {20, ""}, {0, ""}, {20, ""}}}),
-                       Card("swapsave", {{{0, "swap_points"}, {0, "save_card"}, {8, ""}, {0, ""}}}),
-                       Card("see", {{{0, "see_points"}, {10, ""}, {10, ""}, {10, ""}}}),
-                       Card("shred", {{{0, "use_shredder"}, {12, ""}, {12, ""}, {0, ""}}}),
-                       Card("shredder", {{{40, ""}, {0, ""}, {0, ""}, {0, ""}}}, 0, "Paper Shredder"),
-                       Card("bonus", {{{5, ""}, {40, ""}, {40, ""}, {0, ""}}}, 5)})
+    for (TestCard c : OneOfEachEffect())
         cards.push_back(c);
     return cards;
 }
