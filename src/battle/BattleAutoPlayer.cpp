@@ -3,6 +3,7 @@
 #include "battle/BattleAutoPlayer.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/BattleRules.hpp"
 
@@ -29,7 +30,9 @@ const Data::CardDefinition* BattleAutoPlayer::Pick(const std::vector<const Data:
 
 void BattleAutoPlayer::Update() {
     BattleController* battle = controller.Get();
-    if (!battle || !battle->IsRunning() || battle->Busy() || battle->View().pauseShown) return;
+    if (!battle || !battle->IsRunning()) return;
+    if (!battle->PlayerTurnActive()) _turnBegun = false;
+    if (battle->Busy() || battle->View().pauseShown) return;
     if (battle->SaveSelecting()) ChooseSave(*battle);
     else if (battle->PlayerTurnActive()) PlayTurn(*battle);
 }
@@ -37,6 +40,7 @@ void BattleAutoPlayer::Update() {
 void BattleAutoPlayer::PlayTurn(BattleController& battle) {
     const auto& hand = battle.Hand(BattleSide::Player);
     if (hand.empty()) return;  // the turn ends by itself
+    if (style == Style::Mirror) return PlayLikeTheBot(battle);
 
     if (style == Style::Random) {
         // Every (card, section) pair, plus ending the turn once that is allowed.
@@ -75,6 +79,36 @@ void BattleAutoPlayer::PlayTurn(BattleController& battle) {
         }
     }
     if (battle.DropHandCard(best, bestSection)) ++_plays;
+}
+
+void BattleAutoPlayer::PlayLikeTheBot(BattleController& battle) {
+    if (!_turnBegun) {
+        _turnBegun = true;
+        _responding = battle.First() == BattleSide::Bot;
+        _target = battle.Round() >= Rules::Rounds ? 99 : _rng.Next(2, 5);
+    }
+    const auto& hand = battle.Hand(BattleSide::Player);
+    double best = std::numeric_limits<double>::lowest();
+    BattleCardPtr card;
+    int section = 0;
+    for (const BattleCardPtr& c : hand) {
+        for (int sec = 0; sec < Rules::Sections; ++sec) {
+            const double v = battle.AppraisePlay(BattleSide::Player, *c->def, sec, _responding, _rng);
+            if (v > best) {
+                best = v;
+                card = c;
+                section = sec;
+            }
+        }
+    }
+    if (battle.PlacedThisTurn() >= 1 && battle.Round() < Rules::Rounds) {
+        const bool stop = _responding ? battle.RoundOutcome() > 0 && _rng.NextDouble() < 0.6 : battle.PlacedThisTurn() >= _target;
+        if (stop) {
+            battle.OnEndTurnPressed();
+            return;
+        }
+    }
+    if (battle.DropHandCard(card, section)) ++_plays;
 }
 
 int BattleAutoPlayer::Quota(const BattleController& battle) {

@@ -21,6 +21,9 @@ public:
         Greedy,
         // Any legal play, ending the turn as one of the choices; random picks, no saves.
         Random,
+        // The bot's own way of playing, from the player's side: the same appraisal of each play
+        // and the same stop rules, so the two sides differ only in their decks.
+        Mirror,
     };
 
     // Answers the card viewer's pick at once, the way the player's style would.
@@ -42,6 +45,7 @@ protected:
 
 private:
     void PlayTurn(BattleController& battle);
+    void PlayLikeTheBot(BattleController& battle);
     void ChooseSave(BattleController& battle);
     // Cards to lay when moving first: the hand spread evenly over the rounds left.
     static int Quota(const BattleController& battle);
@@ -50,6 +54,10 @@ private:
     Engine::Random _rng{1};
     int _plays = 0;
     int _turnQuota = 1;
+    // A mirrored turn fixes these when it begins, as the bot does.
+    bool _turnBegun = false;
+    bool _responding = false;
+    int _target = 2;
 };
 
 }  // namespace Tavolin::UI

@@ -51,27 +51,33 @@ Routine BattleController::BotTurn() {
 }
 
 double BattleController::BotValue(const Data::CardDefinition& c, int sec, bool responding) {
-    const int bot = Index(BattleSide::Bot);
-    const double base = static_cast<double>(Rules::Points(c, sec)) * _sectionMult[bot][sec];
-    const double botPts = static_cast<double>(_sectionPoints[bot][sec]);
-    const double playerPts = static_cast<double>(_sectionPoints[Index(BattleSide::Player)][sec]);
+    return AppraisePlay(BattleSide::Bot, c, sec, responding, _rng);
+}
+
+double BattleController::AppraisePlay(BattleSide side, const Data::CardDefinition& c, int sec, bool responding,
+                                      Engine::Random& rng) const {
+    const int own = Index(side);
+    const int other = Index(Other(side));
+    const double base = static_cast<double>(Rules::Points(c, sec)) * _sectionMult[own][sec];
+    const double ownPts = static_cast<double>(_sectionPoints[own][sec]);
+    const double otherPts = static_cast<double>(_sectionPoints[other][sec]);
 
     double v = base;
     if (responding) {
-        if (botPts > playerPts) v = base * 0.35;          // already won there
-        else if (base + botPts > playerPts) v = base + 6000;  // this card wins it
-        if (Rules::IsDodge(c)) v = static_cast<double>(_roundPoints[Index(BattleSide::Player)]);
+        if (ownPts > otherPts) v = base * 0.35;             // already won there
+        else if (base + ownPts > otherPts) v = base + 6000;  // this card wins it
+        if (Rules::IsDodge(c)) v = static_cast<double>(_roundPoints[other]);
     } else {
-        if (botPts > 0) v = base * 0.6;  // already scoring there
+        if (ownPts > 0) v = base * 0.6;  // already scoring there
         if (Rules::IsDodge(c)) v = 1500;
     }
 
     if (Rules::HasTag(c, Rules::TagDouble)) {
         if (Rules::StatTag(c, sec) == Rules::TagDouble) {
-            v += static_cast<double>(_sectionPoints[bot][sec]) + 1500;
+            v += static_cast<double>(_sectionPoints[own][sec]) + 1500;
         } else {
             for (int s = 0; s < SectionCount; ++s)
-                if (Rules::StatTag(c, s) == Rules::TagDouble) v += static_cast<double>(_sectionPoints[bot][s]) + 1500;
+                if (Rules::StatTag(c, s) == Rules::TagDouble) v += static_cast<double>(_sectionPoints[own][s]) + 1500;
         }
     }
     if (Rules::HasTag(c, Rules::TagGrab) || Rules::HasTag(c, Rules::TagShredder) || Rules::HasTag(c, Rules::TagTake) ||
@@ -79,7 +85,7 @@ double BattleController::BotValue(const Data::CardDefinition& c, int sec, bool r
         v += 2500;
     if (Rules::HasTag(c, Rules::TagSwap) || Rules::HasTag(c, Rules::TagSave)) v += 1500;
     if (Rules::HasTag(c, Rules::TagSee)) v += 300;
-    return v + _rng.NextDouble() * 10;
+    return v + rng.NextDouble() * 10;
 }
 
 }  // namespace Tavolin::UI

@@ -83,6 +83,9 @@ public:
     int RoundOutcome(int& playerCats, int& botCats) const;
     int RoundOutcome() const;
     bool IsLosing(BattleSide side) const;
+    // The bot's appraisal of playing c into sec for `side` as the position stands, with its
+    // jitter drawn from rng; the bot itself asks it for its own side with the battle's generator.
+    double AppraisePlay(BattleSide side, const Data::CardDefinition& c, int sec, bool responding, Engine::Random& rng) const;
 
     // --- The player's input ---
     // A hand card dropped on a section: starts its play when the turn is open and nothing else

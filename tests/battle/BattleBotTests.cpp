@@ -120,7 +120,7 @@ TEST_F(BattleBot, RespondingWhileAheadStopsByChanceButAlwaysPlaysItsFirstCard) {
     }
 }
 
-TEST_F(BattleBot, ValuesAPlayByWhatItDoesForTheBot) {
+TEST_F(BattleBot, ValuesAPlayByWhatItDoesForItsSide) {
     const struct {
         const char* name;
         const char* card;
@@ -163,6 +163,22 @@ TEST_F(BattleBot, ValuesAPlayByWhatItDoesForTheBot) {
         const double v = probe->BotValue(Def(c.card), c.section, c.responding);
         EXPECT_GE(v, c.value);
         EXPECT_LT(v, c.value + 10);
+
+        // The same position seen from the other side: the automatic player's mirrored style
+        // appraises the player's plays exactly as the bot does its own.
+        for (int s = 0; s < 4; ++s) {
+            SetSection(s, 0, 0);
+            probe->SectionMult(B, s) = 1;
+            probe->SectionMult(P, s) = 1;
+        }
+        SetSection(c.section, c.player, c.bot);
+        probe->SectionMult(P, c.section) = c.mult;
+        probe->RoundPoints(B) = c.playerRound;
+        probe->RoundPoints(P) = c.bot;
+        Engine::Random jitter(7);
+        const double mirrored = battle->AppraisePlay(P, Def(c.card), c.section, c.responding, jitter);
+        EXPECT_GE(mirrored, c.value);
+        EXPECT_LT(mirrored, c.value + 10);
     }
 }
 

@@ -102,7 +102,8 @@ void ExpectConsistent(const BattleController& b, const std::map<BattleSide, int6
 }
 
 TEST_F(BattleSimulationTest, BookkeepingHoldsAtEveryFrameOfWholeBattles) {
-    for (auto style : {UI::BattleAutoPlayer::Style::Greedy, UI::BattleAutoPlayer::Style::Random}) {
+    for (auto style : {UI::BattleAutoPlayer::Style::Greedy, UI::BattleAutoPlayer::Style::Random,
+                       UI::BattleAutoPlayer::Style::Mirror}) {
         Engine::World::Reset();
         BattleSimulation sim(host, {.seed = 11, .style = style});
         std::string error;
@@ -134,8 +135,9 @@ TEST_F(BattleSimulationTest, SeedReplaysTheSameBattlesAtAnyFrameLength) {
     EXPECT_EQ(longFrames, gameFrames);
 }
 
-TEST_F(BattleSimulationTest, BothAutomaticPlayersFinishTheirBattles) {
-    for (auto style : {UI::BattleAutoPlayer::Style::Greedy, UI::BattleAutoPlayer::Style::Random}) {
+TEST_F(BattleSimulationTest, EveryAutomaticPlayerFinishesItsBattles) {
+    for (auto style : {UI::BattleAutoPlayer::Style::Greedy, UI::BattleAutoPlayer::Style::Random,
+                       UI::BattleAutoPlayer::Style::Mirror}) {
         const auto results = PlayAll(Engine::Time::MaximumDeltaTime, {.seed = 3, .style = style}, 5);
         ASSERT_EQ(results.size(), 5u);
         int64_t played = 0;

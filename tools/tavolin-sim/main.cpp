@@ -20,7 +20,8 @@ namespace {
 using namespace Tavolin;
 
 constexpr const char* Usage =
-    "Usage: tavolin-sim --battles N [--seed S] [--player greedy|random] [--art] [--assets DIR]\n"
+    "Usage: tavolin-sim --battles N [--seed S] [--player greedy|random|mirror] [--art] [--trace]\n"
+    "                   [--assets DIR]\n"
     "\n"
     "Plays N complete battles against the bot as fast as the machine allows and prints the\n"
     "victories, draws and defeats of the automatic player, the mean battle totals of both sides\n"
@@ -28,6 +29,7 @@ constexpr const char* Usage =
     "the player owns every card once. The same seed plays the same battles.\n"
     "  --player greedy   plays the hand card and section that score most now (default)\n"
     "  --player random   makes any legal play\n"
+    "  --player mirror   plays by the bot's own rules, so only the decks differ\n"
     "  --art             also loads every card's art while each battle loads (slower)\n"
     "  --trace           prints every banner and score of the battles as they happen\n"
     "  --assets DIR      the built assets (default: TAVOLIN_ASSETS, else assets/ beside the program)\n"
@@ -69,7 +71,8 @@ int main(int argc, char** argv) {
             const std::string_view style = value();
             if (style == "greedy") options.style = UI::BattleAutoPlayer::Style::Greedy;
             else if (style == "random") options.style = UI::BattleAutoPlayer::Style::Random;
-            else return Fail("--player is greedy or random");
+            else if (style == "mirror") options.style = UI::BattleAutoPlayer::Style::Mirror;
+            else return Fail("--player is greedy, random or mirror");
         } else if (arg == "--trace") {
             trace = true;
         } else if (arg == "--art") {
@@ -142,7 +145,9 @@ int main(int argc, char** argv) {
     const double n = static_cast<double>(battles);
 
     std::printf("battles      %lld (seed %lld, player %s)\n", battles, seed,
-                options.style == UI::BattleAutoPlayer::Style::Greedy ? "greedy" : "random");
+                options.style == UI::BattleAutoPlayer::Style::Greedy   ? "greedy"
+                : options.style == UI::BattleAutoPlayer::Style::Random ? "random"
+                                                                       : "mirror");
     std::printf("victories    %lld (%.1f %%)\n", wins, 100.0 * static_cast<double>(wins) / n);
     std::printf("draws        %lld (%.1f %%)\n", draws, 100.0 * static_cast<double>(draws) / n);
     std::printf("defeats      %lld (%.1f %%)\n", defeats, 100.0 * static_cast<double>(defeats) / n);
