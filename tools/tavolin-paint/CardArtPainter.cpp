@@ -671,16 +671,7 @@ void Creature(cairo_t* cr, const Palette& pal, PaintRandom& rnd) {
         double ex = Cx + (eyes == 1 ? 0 : (i - (eyes - 1) / 2.0) * rx * (eyes == 2 ? 0.62 : 0.5));
         double ey = cy - ry * 0.25 - (eyes == 3 && i == 1 ? ry * 0.18 : 0);
         double r = eyes == 3 && i != 1 ? eyeR * 0.85 : eyeR;
-        cairo_new_path(cr);
-        cairo_arc(cr, ex, ey, r, 0, 2 * M_PI);
-        SetColor(cr, Hex(0xfffbea));
-        cairo_fill(cr);
-        cairo_arc(cr, ex + look * r, ey + r * 0.12, r * 0.55, 0, 2 * M_PI);
-        SetColor(cr, Hex(0x141414));
-        cairo_fill(cr);
-        cairo_arc(cr, ex + look * r - r * 0.2, ey - r * 0.12, r * 0.18, 0, 2 * M_PI);
-        SetColor(cr, Hex(0xffffff));
-        cairo_fill(cr);
+        BigEye(cr, ex, ey, r, look);
     }
     cairo_set_line_width(cr, 7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -586,19 +586,6 @@ void RobotDrone(cairo_t* cr, const Palette& pal, PaintRandom& rnd) {
 
 namespace {
 
-void BigEye(cairo_t* cr, double x, double y, double r, double look) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    SetColor(cr, Hex(0xfffbea));
-    cairo_fill(cr);
-    cairo_arc(cr, x + look * r, y + r * 0.12, r * 0.55, 0, 2 * M_PI);
-    SetColor(cr, Hex(0x141414));
-    cairo_fill(cr);
-    cairo_arc(cr, x + look * r - r * 0.2, y - r * 0.12, r * 0.18, 0, 2 * M_PI);
-    SetColor(cr, Hex(0xffffff));
-    cairo_fill(cr);
-}
-
 struct Point {
     double x, y;
 };

@@ -62,6 +62,8 @@ void Glow(cairo_t* cr, double cx, double cy, double radius, const Rgb& c, double
 void Sparkle(cairo_t* cr, double cx, double cy, double size, const Rgb& c, double alpha);
 void ThickLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width); // round caps
 void GlowEye(cairo_t* cr, double x, double y, double r, const Rgb& c); // a lit dot in its own glow
+// A cartoon eye of radius r: white, a pupil shifted by `look` (-1 left … 1 right), a highlight.
+void BigEye(cairo_t* cr, double x, double y, double r, double look);
 
 // Paints what `shape` fills (each part filled on its own, any colour) as one flat silhouette:
 // a soft outer glow, a rim of `rim` on the upper-left edges and a body gradient from `top` to
