@@ -122,21 +122,8 @@ void BattleAutoPlayer::ChooseSave(BattleController& battle) {
         battle.OnPromptSkip();
         return;
     }
-    BattleController::PlacementPtr best;
     int bestSection = -1;
-    int bestGain = 0;
-    for (int section = 0; section < Rules::Sections; ++section) {
-        for (const auto& p : battle.Field(section)) {
-            if (p->card->owner != BattleSide::Player) continue;
-            const int to = Rules::BestSection(*p->card->def);
-            const int gain = Rules::Points(*p->card->def, to) - Rules::Points(*p->card->def, p->section);
-            if (to != p->section && gain > bestGain) {
-                best = p;
-                bestSection = to;
-                bestGain = gain;
-            }
-        }
-    }
+    const BattleController::PlacementPtr best = battle.BestSaveMove(BattleSide::Player, bestSection);
     if (!best) {
         battle.OnPromptSkip();
         return;

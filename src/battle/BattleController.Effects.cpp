@@ -162,9 +162,7 @@ Routine BattleController::MovePlacement(PlacementPtr p, int to) {
 }
 
 Routine BattleController::PlayerTakeCard() {
-    std::vector<BattleCardPtr> sorted = _pile[Index(BattleSide::Player)];
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const BattleCardPtr& a, const BattleCardPtr& b) { return a->def->order < b->def->order; });
+    const std::vector<BattleCardPtr> sorted = PlayerPileInCatalogueOrder();
     std::vector<const Data::CardDefinition*> options;
     for (const BattleCardPtr& card : sorted) options.push_back(card->def);
 
@@ -256,23 +254,34 @@ void BattleController::OnPlacementClicked(const PlacementPtr& placement) {
 }
 
 Routine BattleController::BotSaveCard() {
+    int to = -1;
+    if (PlacementPtr best = BestSaveMove(BattleSide::Bot, to)) co_await MovePlacement(best, to);
+}
+
+BattleController::PlacementPtr BattleController::BestSaveMove(BattleSide side, int& to) const {
     PlacementPtr best;
-    int bestSection = -1;
     int bestGain = 0;
     for (const auto& section : _field) {
         for (const PlacementPtr& q : section) {
-            if (q->card->owner != BattleSide::Bot) continue;
-            const int to = Rules::BestSection(*q->card->def);
-            if (to == q->section) continue;
-            const int gain = Rules::Points(*q->card->def, to) - Rules::Points(*q->card->def, q->section);
+            if (q->card->owner != side) continue;
+            const int target = Rules::BestSection(*q->card->def);
+            if (target == q->section) continue;
+            const int gain = Rules::Points(*q->card->def, target) - Rules::Points(*q->card->def, q->section);
             if (gain > bestGain) {
                 best = q;
-                bestSection = to;
+                to = target;
                 bestGain = gain;
             }
         }
     }
-    if (best) co_await MovePlacement(best, bestSection);
+    return best;
+}
+
+std::vector<BattleCardPtr> BattleController::PlayerPileInCatalogueOrder() const {
+    std::vector<BattleCardPtr> sorted = _pile[Index(BattleSide::Player)];
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const BattleCardPtr& a, const BattleCardPtr& b) { return a->def->order < b->def->order; });
+    return sorted;
 }
 
 // --- Card sources ---

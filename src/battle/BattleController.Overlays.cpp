@@ -109,15 +109,12 @@ void BattleController::ShowPrompt(const std::string& text) {
 void BattleController::HidePrompt() { _view.promptShown = false; }
 
 void BattleController::ShowPlayerDeck() {
-    const auto& pile = _pile[Index(BattleSide::Player)];
-    if (pile.empty()) {
+    if (_pile[Index(BattleSide::Player)].empty()) {
         Toast::Show(Loc::Get("battle.deck_empty"));
         return;
     }
     std::vector<const Data::CardDefinition*> defs;
-    for (const BattleCardPtr& card : pile) defs.push_back(card->def);
-    std::stable_sort(defs.begin(), defs.end(),
-                     [](const Data::CardDefinition* a, const Data::CardDefinition* b) { return a->order < b->order; });
+    for (const BattleCardPtr& card : PlayerPileInCatalogueOrder()) defs.push_back(card->def);
     CardViewerPopup* viewer = Popups::CardViewer();
     if (!viewer) return;
     Engine::WeakRef<BattleController> self(this);

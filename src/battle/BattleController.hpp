@@ -83,6 +83,9 @@ public:
     int RoundOutcome(int& playerCats, int& botCats) const;
     int RoundOutcome() const;
     bool IsLosing(BattleSide side) const;
+    // The side's field card that gains most by moving to its best section (strictly more
+    // points, multipliers aside), with that section in `to`; null when no move gains.
+    PlacementPtr BestSaveMove(BattleSide side, int& to) const;
     // The bot's appraisal of playing c into sec for `side` as the position stands, with its
     // jitter drawn from rng; the bot itself asks it for its own side with the battle's generator.
     double AppraisePlay(BattleSide side, const Data::CardDefinition& c, int sec, bool responding, Engine::Random& rng) const;
@@ -157,6 +160,8 @@ private:
     Engine::Routine BotSaveCard();
     Engine::Routine SaveMove(PlacementPtr p, int to);
     void EndSaveChoice();
+    // The player's pile sorted by catalogue order, so what is shown never gives the draw order away.
+    std::vector<BattleCardPtr> PlayerPileInCatalogueOrder() const;
     std::unordered_set<std::string> UsedCardIds(BattleSide side) const;
     std::vector<const Data::CardDefinition*> CollectionCards(BattleSide side) const;
     const Data::CardDefinition* RandomCollectionCard(BattleSide side);
