@@ -10,8 +10,6 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/TestHost.hpp"
-#include "localization/Loc.hpp"
-#include "ui/cards/CardArtCache.hpp"
 
 namespace {
 
@@ -23,9 +21,6 @@ void WholeBattle(benchmark::State& state) {
     Engine::LogCapture quiet;
     Engine::TestHost host;
     host.SetFrameSeconds(static_cast<double>(state.range(0)) / 60.0);
-    Services::GameServices::ResetStatics();
-    UI::CardArtCache::ResetStatics();
-    Loc::Reset();
     UI::BattleSimulation::Options options;
     options.preloadArt = state.range(1) != 0;
     UI::BattleSimulation sim(host, options);

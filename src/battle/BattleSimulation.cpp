@@ -11,7 +11,9 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Files.hpp"
+#include "localization/Loc.hpp"
 #include "services/PlayerSaveData.hpp"
+#include "ui/cards/CardArtCache.hpp"
 #include "ui/menu/Popups.hpp"
 
 namespace Tavolin::UI {
@@ -27,7 +29,10 @@ BattleSimulation::BattleSimulation(Engine::TestHost& host, Options options)
     : _host(host), _options(options), _deckRng(options.seed ^ 0x5eedu) {}
 
 bool BattleSimulation::Prepare(std::string& error) {
+    // A fresh launch's state: no registry, no cached art, no text table.
     GameServices::ResetStatics();
+    CardArtCache::ResetStatics();
+    Loc::Reset();
     GameServices::Initialize();
     const Data::CardDatabase* cards = GameServices::Cards();
     if (!GameServices::IsInitialized() || !cards || cards->Count() < BattleRules::DeckSize) {

@@ -29,8 +29,9 @@ public:
 
     BattleSimulation(Engine::TestHost& host, Options options);
 
-    // Loads the game from the current asset root and gives the player a registered profile that
-    // owns every card once. False, with the reason, when the game's data cannot be loaded.
+    // Starts as a fresh launch would, loads the game from the current asset root and gives the
+    // player a registered profile that owns every card once. False, with the reason, when the
+    // game's data cannot be loaded.
     bool Prepare(std::string& error);
     // Plays one complete battle; false (and error) when it does not reach its result. eachFrame,
     // when given, sees the battle after every frame.

@@ -7,13 +7,10 @@
 #include <string_view>
 
 #include "battle/BattleSimulation.hpp"
-#include "boot/GameServices.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
 #include "engine/platform/TestHost.hpp"
-#include "localization/Loc.hpp"
-#include "ui/cards/CardArtCache.hpp"
 
 namespace {
 
@@ -93,9 +90,6 @@ int main(int argc, char** argv) {
     // The longest frame the engine allows: the game runs as many seconds per frame as it can.
     host.SetFrameSeconds(Engine::Time::MaximumDeltaTime);
     if (!assets.empty()) Engine::Resources::SetRoot(assets);
-    Services::GameServices::ResetStatics();
-    UI::CardArtCache::ResetStatics();
-    Loc::Reset();
 
     UI::BattleSimulation sim(host, options);
     std::string error;
