@@ -325,10 +325,10 @@ protected:
         battle = object->AddComponent<BattleController>();
         battle->SetSeed(seed);
         probe = std::make_unique<UI::BattleControllerProbe>(*battle);
-        _subs.push_back(battle->BannerShown.Subscribe([this](const std::string& text) { banners.push_back(text); }));
-        _subs.push_back(battle->FloatSpawned.Subscribe(
+        _subs.push_back(battle->BannerShown().Subscribe([this](const std::string& text) { banners.push_back(text); }));
+        _subs.push_back(battle->FloatSpawned().Subscribe(
             [this](BattleSide side, const std::string& text) { floats.emplace_back(side, text); }));
-        _subs.push_back(battle->ResultShown.Subscribe([this](int outcome) { results.push_back(outcome); }));
+        _subs.push_back(battle->ResultShown().Subscribe([this](int outcome) { results.push_back(outcome); }));
         return battle;
     }
     // The same, active, for running single routines on a position laid out by hand.

@@ -99,7 +99,7 @@ void ScrollRect::LateUpdate() {
     }
     Bounds view = ViewBounds(), bounds = ContentBounds();
     if (content->AnchoredPosition() != _prevPosition || !(view == _prevView) || !(bounds == _prevContent)) {
-        onValueChanged.Raise(NormalizedPosition());
+        _valueChanged.Raise(NormalizedPosition());
         RememberState();
     }
 }
