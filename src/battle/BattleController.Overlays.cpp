@@ -118,11 +118,12 @@ void BattleController::ShowPlayerDeck() {
     CardViewerPopup* viewer = Popups::CardViewer();
     if (!viewer) return;
     Engine::WeakRef<BattleController> self(this);
-    viewer->Show(defs, 0, false, Loc::Get("battle.show_all"),
-                 [self, defs](const Data::CardDefinition&) {
-                     if (BattleController* controller = self.Get()) controller->ShowDeckGrid(defs);
-                 },
-                 nullptr);
+    viewer->Show({.cards = defs,
+                  .showOwnership = false,
+                  .actionText = Loc::Get("battle.show_all"),
+                  .onAction = [self, defs](const Data::CardDefinition&) {
+                      if (BattleController* controller = self.Get()) controller->ShowDeckGrid(defs);
+                  }});
 }
 
 void BattleController::ShowDeckGrid(const std::vector<const Data::CardDefinition*>& defs) {

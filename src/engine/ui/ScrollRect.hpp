@@ -10,6 +10,7 @@
 namespace Tavolin::Engine {
 
 class RectTransform;
+class Scrollbar;
 
 class ScrollRect final : public Behaviour,
                          public IInitializePotentialDragHandler,
@@ -23,6 +24,7 @@ public:
     // --- Authored ---
     RectTransform* content = nullptr;   // moved by its anchored position
     RectTransform* viewport = nullptr;  // null: this object's own rect
+    Scrollbar* verticalScrollbar = nullptr;  // follows the vertical position and the share in view
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
