@@ -94,9 +94,9 @@ public:
 
 protected:
     void OnEnable() override {
-        _subs += play->onClick.Subscribe([this] { clicks->text = "Нажатий: " + std::to_string(++_count); });
-        _subs += slider->onValueChanged.Subscribe([this](float v) { Show(v); });
-        _subs += input->onValueChanged.Subscribe([this](const std::string& t) { echo->text = "Вы ввели: " + t; });
+        _subs += play->Clicked().Subscribe([this] { clicks->text = "Нажатий: " + std::to_string(++_count); });
+        _subs += slider->ValueChanged().Subscribe([this](float v) { Show(v); });
+        _subs += input->ValueChanged().Subscribe([this](const std::string& t) { echo->text = "Вы ввели: " + t; });
         Show(slider->Value());
     }
     void OnDisable() override { _subs.Clear(); }

@@ -1,0 +1,25 @@
+// Keeps a sliced skin's border the same share of its button's height at any button size, so a
+// small chip and a wide primary button have equally round corners.
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace Tavolin::Engine {
+class Image;
+}
+
+namespace Tavolin::UI {
+
+class ButtonSkinScaler final : public Engine::Behaviour {
+public:
+    void Apply();
+
+protected:
+    void OnEnable() override { Apply(); }
+    void OnRectTransformDimensionsChange() override { Apply(); }
+
+private:
+    Engine::Image* _image = nullptr;  // on this object
+};
+
+}  // namespace Tavolin::UI
