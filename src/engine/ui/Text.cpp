@@ -14,10 +14,10 @@ constexpr float Unbounded = 100000;
 }
 
 float Text::PixelScale() const {
-    // The vertical axis' length: turning a card about its vertical axis or rotating it keeps
-    // the glyph size, so a turning card does not re-rasterise every frame.
+    // The vertical axis' length in 3-D: turning a card about any axis keeps the glyph size (the
+    // turn foreshortens the drawn quad instead), so a turning card does not re-rasterise every frame.
     const Mat4& m = Transform()->LocalToWorld();
-    float s = std::sqrt(m.m[1][0] * m.m[1][0] + m.m[1][1] * m.m[1][1]);
+    float s = std::sqrt(m.m[1][0] * m.m[1][0] + m.m[1][1] * m.m[1][1] + m.m[1][2] * m.m[1][2]);
     return s > 0 ? s : 1;
 }
 

@@ -9,18 +9,22 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/platform/Resources.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutElementComponent.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "ui/cards/CardConfig.hpp"
+#include "ui/cards/CardInfoButton.hpp"
 #include "ui/cards/CardSprites.hpp"
 #include "ui/cards/CardStatPlate.hpp"
 #include "ui/cards/CardView.hpp"
 #include "ui/cards/FitScale.hpp"
 #include "ui/cards/RarityGlow.hpp"
 #include "ui/cards/UIParticles.hpp"
+#include "ui/kit/Widgets.hpp"
+#include "ui/menu/PressFeedback.hpp"
 
 namespace Tavolin::UI {
 
@@ -34,9 +38,9 @@ using Engine::Vec2;
 
 namespace {
 
-// Colours of the card frame only.
-constexpr Color Ink = Color::FromBytes(0xf6, 0xf9, 0xff);
-constexpr Color Gold = Color::FromBytes(0xff, 0xd8, 0x4a);
+constexpr Color Ink = Kit::Palette::TextLight;
+constexpr Color Gold = Kit::Palette::Gold;
+// The card frame's own tone: the description and the printed number, a shade softer than Ink.
 constexpr Color Mist = Color::FromBytes(0xdc, 0xe6, 0xf4);
 
 constexpr Vec2 Top{0.5f, 1}, TopLeft{0, 1}, TopRight{1, 1}, Bottom{0.5f, 0}, BottomLeft{0, 0}, BottomRight{1, 0},
@@ -44,19 +48,11 @@ constexpr Vec2 Top{0.5f, 1}, TopLeft{0, 1}, TopRight{1, 1}, Bottom{0.5f, 0}, Bot
 
 // An object of fixed size at `position` from one anchor point of its parent, pivoted there.
 GameObject* Place(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto* object = GameObject::Create(name, parent);
-    Engine::RectTransform* t = object->Transform();
-    t->SetAnchors(anchor, anchor);
-    t->SetPivot(anchor);
-    t->SetAnchoredPosition(position);
-    t->SetSizeDelta(size);
-    return object;
+    return Kit::Box(name, parent, anchor, position, size, anchor);
 }
 
 GameObject* Fill(const char* name, GameObject* parent, float inset = 0) {
-    auto* object = GameObject::Create(name, parent);
-    object->Transform()->Stretch(inset, inset, inset, inset);
-    return object;
+    return Kit::Fill(name, parent, inset, inset, inset, inset);
 }
 
 Image* Picture(GameObject* object, CardSprites::SpritePtr sprite, Color color = Color::White(), bool sliced = false) {
@@ -228,6 +224,26 @@ RarityGlow* BuildRarityGlow(CardView* card) {
     glow->particles = Fill("Particles", halo, CardSprites::GlowReach)->AddComponent<UIParticles>();
     halo->SetActive(false);
     return glow;
+}
+
+CardInfoButton* BuildCardInfoButton(GameObject* parent, CardView* target, float diameter) {
+    auto* object = Place("CardInfoButton", parent, Centre, {0, 0}, {diameter, diameter});
+    object->SetActive(false);
+    auto* info = object->AddComponent<CardInfoButton>();
+    info->target = target;
+    info->visual = Fill("Visual", object);
+    auto* face = Fill("Button", info->visual);
+    auto* disc = Picture(face, Kit::Theme::Disc(), Gold);
+    info->button = face->AddComponent<Engine::Button>();
+    info->button->targetGraphic = disc;
+    // The info button plays its own click when it opens the popup.
+    face->AddComponent<PressFeedback>()->playClick = false;
+    // A letter drawn as a symbol, the same in every language.
+    auto* letter = Label(Fill("Icon", face), {FontStyle::Bold, diameter * 0.3f, diameter * 0.62f, TextAnchor::MiddleCenter,
+                                               false, Kit::Palette::TextOnGold});
+    letter->text = "i";
+    object->SetActive(true);
+    return info;
 }
 
 }  // namespace Tavolin::UI

@@ -19,5 +19,8 @@ CardView* BuildFittedCardView(Engine::GameObject* parent);
 // A glow with sparks behind the card (the card's first child, so it draws underneath); hidden
 // until SetRarity.
 RarityGlow* BuildRarityGlow(CardView* card);
+// A round "i" button of `diameter` for the card shown by `target`, centred in `parent`; visible
+// only while that card has effects.
+CardInfoButton* BuildCardInfoButton(Engine::GameObject* parent, CardView* target, float diameter);
 
 }  // namespace Tavolin::UI
