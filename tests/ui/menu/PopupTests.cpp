@@ -178,17 +178,18 @@ TEST(ToastWithoutScene, GoesToTheLog) {
 
 // --- Tab groups and helpers, on small trees of their own ---
 
-class WidgetHelperTest : public ::testing::Test {
+// The shipped configuration for its sounds, and a bare canvas.
+class WidgetHelperTest : public MainSceneTest {
 protected:
     void SetUp() override {
+        MainSceneTest::SetUp();
+        Services::GameServices::Initialize();
         canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         host.Step();
         Audio::Null()->ClearPlays();
     }
 
-    LogCapture quiet;
-    TestHost host;
     GameObject* canvas = nullptr;
 };
 
@@ -221,8 +222,7 @@ TEST_F(WidgetHelperTest, TabGroupSelectsTheFirstTabSilentlyAndIgnoresTheRest) {
     EXPECT_FALSE(tabs->tabs[0].content->ActiveSelf());
     EXPECT_EQ(tabs->tabs[2].label->color, tabs->activeLabelColor);
     EXPECT_EQ(tabs->tabs[0].label->color, tabs->inactiveLabelColor);
-    const auto& plays = Audio::Null()->Plays();
-    EXPECT_EQ(plays.size(), 1u);  // one tab sound, for the change only
+    EXPECT_EQ(Played("Tab"), 1);  // for the change only
 }
 
 // A button of 300 × 120 with press feedback at the canvas centre.
@@ -250,7 +250,7 @@ TEST_F(WidgetHelperTest, PressFeedbackShrinksWhileHeldAndClicksOnRelease) {
     host.Events().PointerUp(0, centre);
     host.Step();
     EXPECT_FLOAT_EQ(target.object->Transform()->LocalScale().x, 1.f);
-    EXPECT_EQ(Audio::Null()->Plays().size(), 1u);
+    EXPECT_EQ(Played("Click"), 1);
 }
 
 TEST_F(WidgetHelperTest, PressFeedbackIgnoresADisabledButtonAndAFingerThatSlidesOff) {
@@ -279,7 +279,7 @@ TEST_F(WidgetHelperTest, AWidgetWithoutAButtonCountsAsInteractable) {
     EXPECT_TRUE(target.feedback->Interactable());
     host.Tap(target.object);
     host.Step(2);
-    EXPECT_EQ(Audio::Null()->Plays().size(), 1u);
+    EXPECT_EQ(Played("Click"), 1);
 }
 
 TEST_F(WidgetHelperTest, SkinScalerKeepsTheBorderAShareOfTheHeight) {
