@@ -81,7 +81,7 @@ void FrameStatistics::Print(std::ostream& out, const std::string& setup, double 
             << TimeLine("  draw", _draw) << TimeLine("  end", _end, "destruction, scene switches, audio")
             << TimeLine("present", _present, "apart: vsync wait and the back end's deferred work");
         if (_sleep.Count()) {
-            std::snprintf(s, sizeof s, "  total %.2f s, frame-rate cap", double(_sleep.Sum()) / 1e6);
+            std::snprintf(s, sizeof s, "total %.2f s, frame-rate cap", double(_sleep.Sum()) / 1e6);
             out << TimeLine("sleep", _sleep, s);
         } else {
             out << "sleep      none\n";
