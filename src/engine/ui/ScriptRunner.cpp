@@ -248,7 +248,7 @@ bool ScriptRunner::CheckPress(const GameObject& object, const std::string& path,
         if (const CanvasGroup* g = CanvasGroup::NotBlockingRaycastsAt(&object))
             error = path + " lets presses through (the canvas group on " + g->GetGameObject()->Path() +
                     " does not block raycasts); " + lands;
-        else if (hit && object.IsChildOf(hit))
+        else if (!hit || object.IsChildOf(hit))
             error = path + " takes no presses itself (nothing of it is a raycast target there); " + lands;
         else
             error = path + " is covered: " + lands;

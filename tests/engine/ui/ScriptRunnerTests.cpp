@@ -137,7 +137,7 @@ TEST(ScriptPresses, RefusedWhereAFingerWouldNotReachTheObject) {
              target->GetComponent<Image>()->raycastTarget = false;
              s.back->SetActive(false);
          },
-         {"would land on nothing"}},
+         {"Canvas/Group/Target takes no presses itself", "would land on nothing"}},
         {"the start of a drag", [](Script& s, GameObject*) { Box("Cover", s.canvas, {540, 960}, {100, 100}); },
          {"is covered", "would land on Canvas/Cover"}, "drag Canvas/Group/Target 100 100"},
     };
