@@ -17,9 +17,12 @@ public:
 protected:
     void OnEnable() override { Apply(); }
     void OnRectTransformDimensionsChange() override { Apply(); }
+    // A layout that sizes the button in its first pass reports no change; catch that here.
+    void LateUpdate() override;
 
 private:
     Engine::Image* _image = nullptr;  // on this object
+    float _appliedHeight = -1;
 };
 
 }  // namespace Tavolin::UI

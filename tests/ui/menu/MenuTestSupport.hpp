@@ -25,6 +25,14 @@
 
 namespace Tavolin::Tests {
 
+// One-shot effects played since the last clear whose clip name contains `name`.
+inline int OneShotsPlayed(std::string_view name) {
+    const auto& plays = Engine::Audio::Null()->Plays();
+    return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const Engine::AudioPlay& p) {
+        return p.kind == Engine::AudioPlayKind::OneShot && p.clipName.find(name) != std::string::npos;
+    }));
+}
+
 class MainSceneTest : public ::testing::Test {
 protected:
     // Loads the main scene over `save` (a folder of tests/fixtures/saves, or empty for a fresh
@@ -66,13 +74,7 @@ protected:
         Engine::GameObject* object = Find(path);
         return object ? object->GetComponent<T>() : nullptr;
     }
-    // One-shot effects played since the last clear whose clip name contains `name`.
-    static int Played(std::string_view name) {
-        const auto& plays = Engine::Audio::Null()->Plays();
-        return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const Engine::AudioPlay& p) {
-            return p.kind == Engine::AudioPlayKind::OneShot && p.clipName.find(name) != std::string::npos;
-        }));
-    }
+    static int Played(std::string_view name) { return OneShotsPlayed(name); }
     void TapPath(std::string_view path) {
         if (Engine::GameObject* object = Find(path)) host.Tap(object);
         host.Step(2);
