@@ -44,29 +44,32 @@ void AddTriangle(GeometryBuffer& out, int a, int b, int c) { out.indices.insert(
 constexpr float PerspectiveTolerance = 0.5f;
 constexpr int MaxSteps = 8;
 
-// Pieces along each local axis for the part of `quad` between two fractions. Along a stretch of
-// screen length L whose depth changes by a fraction d, the linear mapping strays by about L d / 4,
-// and cutting it n ways divides that by n squared.
-struct Steps {
-    int x = 1, y = 1;
-};
-
-Steps PerspectiveSteps(const Quad& quad, Vec2 min, Vec2 max) {
-    if (!quad.HasPerspective()) return {};
+// Pieces per side for the part of `quad` between two fractions. A piece of screen extent e whose
+// depth changes by a fraction d across it strays by about e d / 4, and cutting the part n x n ways
+// divides both by n. (Cutting along one axis only would leave long pieces that still bend.)
+int PerspectiveSteps(const Quad& quad, Vec2 min, Vec2 max) {
+    if (!quad.HasPerspective()) return 1;
     const Quad part = quad.Sub(min, max);
     const auto& c = part.corners;
     const auto& d = part.depth;
     const float nearest = std::min(std::min(d[0], d[1]), std::min(d[2], d[3]));
-    if (!(nearest > 0)) return {};
-    const float length = std::max(Vec2::Distance(c[0], c[2]), Vec2::Distance(c[1], c[3]));
-    auto steps = [&](float depthChange) {
-        const float stray = length * depthChange / nearest / 4;
-        if (!(stray > PerspectiveTolerance)) return 1;  // also catches NaN
-        return std::min(MaxSteps, static_cast<int>(std::ceil(std::sqrt(stray / PerspectiveTolerance))));
-    };
-    return {steps(std::max(std::abs(d[3] - d[0]), std::abs(d[2] - d[1]))),
-            steps(std::max(std::abs(d[1] - d[0]), std::abs(d[2] - d[3])))};
+    const float farthest = std::max(std::max(d[0], d[1]), std::max(d[2], d[3]));
+    if (!(nearest > 0)) return 1;
+    const float extent = std::max(Vec2::Distance(c[0], c[2]), Vec2::Distance(c[1], c[3]));
+    const float stray = extent * (farthest - nearest) / nearest / 4;
+    if (!(stray > PerspectiveTolerance)) return 1;  // also catches NaN
+    return std::min(MaxSteps, static_cast<int>(std::ceil(std::sqrt(stray / PerspectiveTolerance))));
 }
+
+// Pieces for a stretch of `span` (a local fraction) of a rect cut `steps` ways per side.
+int StepsAcross(float span, int steps) {
+    return std::max(1, static_cast<int>(std::ceil(std::abs(span) * static_cast<float>(steps) - 1e-4f)));
+}
+
+// Pieces along each local axis of one cell.
+struct Steps {
+    int x = 1, y = 1;
+};
 
 // A cell whose position and texture fractions may differ (nine-slice edges stretch), as a grid of
 // steps.x by steps.y pieces, two triangles each.
@@ -102,7 +105,8 @@ void AddCell(GeometryBuffer& out, const Quad& quad, Color color, const UvMap& uv
 }
 
 void AddCell(GeometryBuffer& out, const Quad& quad, Color color, const UvMap& uv, Vec2 min, Vec2 max) {
-    AddCell(out, quad, color, uv, min, max, min, max, PerspectiveSteps(quad, min, max));
+    const int steps = PerspectiveSteps(quad, min, max);
+    AddCell(out, quad, color, uv, min, max, min, max, Steps{steps, steps});
 }
 
 // A fan from a hub to a rim (closed: the last rim point joins the first). A turned rect gets it
@@ -111,9 +115,9 @@ void AddFan(GeometryBuffer& out, const Quad& quad, Color color, const UvMap& uv,
             bool closed) {
     if (rim.size() < 2) return;
     const int hubIndex = AddVertex(out, quad, color, hub, uv.At(hub));
-    const Steps steps = PerspectiveSteps(quad, {0, 0}, {1, 1});
+    const int steps = PerspectiveSteps(quad, {0, 0}, {1, 1});
     const size_t spans = closed ? rim.size() : rim.size() - 1;
-    if (steps.x == 1 && steps.y == 1) {
+    if (steps == 1) {
         for (const Vec2 p : rim) AddVertex(out, quad, color, p, uv.At(p));
         const int count = static_cast<int>(rim.size());
         for (int i = 0; i < static_cast<int>(spans); ++i)
@@ -123,15 +127,11 @@ void AddFan(GeometryBuffer& out, const Quad& quad, Color color, const UvMap& uv,
     std::vector<Vec2> fine;
     for (size_t i = 0; i < spans; ++i) {
         const Vec2 a = rim[i], b = rim[(i + 1) % rim.size()];
-        // As many cuts as the grid of a rectangular cell would put across this stretch.
-        auto across = [](float span, int count) {
-            return static_cast<int>(std::ceil(std::abs(span) * static_cast<float>(count) - 1e-4f));
-        };
-        const int cuts = std::max({1, across(b.x - a.x, steps.x), across(b.y - a.y, steps.y)});
+        const int cuts = std::max(StepsAcross(b.x - a.x, steps), StepsAcross(b.y - a.y, steps));
         for (int k = 0; k < cuts; ++k) fine.push_back(Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(cuts)));
     }
     if (!closed) fine.push_back(rim.back());
-    const int rings = std::max(steps.x, steps.y);
+    const int rings = steps;
     const int perRing = static_cast<int>(fine.size());
     // Ring r (1..rings) holds the points r / rings of the way out; ring `rings` is the rim itself.
     for (int r = 1; r <= rings; ++r)
@@ -240,19 +240,21 @@ void AppendSliced(GeometryBuffer& out, const Quad& quad, Color color, const Spri
     const UvMap uv = SpriteUv(sprite);
 
     if (quad.HasPerspective()) {
-        // Cells cut apart: a column shares its step count with every cell in it, and a row too, so
-        // neighbouring cells meet at the same points and no seam opens between them.
-        Steps columns[3], rows[3];
+        // Cells cut apart, each in its share of the whole rect's grid: a column has one step count
+        // for every cell in it, and a row too, so neighbouring cells meet at the same points and no
+        // seam opens between them.
+        const int steps = PerspectiveSteps(quad, {0, 0}, {1, 1});
+        int columns[3], rows[3];
         for (int i = 0; i < 3; ++i) {
-            columns[i].x = PerspectiveSteps(quad, {posX[i], 0}, {posX[i + 1], 1}).x;
-            rows[i].y = PerspectiveSteps(quad, {0, posY[i]}, {1, posY[i + 1]}).y;
+            columns[i] = StepsAcross(posX[i + 1] - posX[i], steps);
+            rows[i] = StepsAcross(posY[i + 1] - posY[i], steps);
         }
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 if (i == 1 && j == 1 && !fillCenter) continue;
                 if (posX[i + 1] <= posX[i] || posY[j + 1] <= posY[j]) continue;
                 AddCell(out, quad, color, uv, {posX[i], posY[j]}, {posX[i + 1], posY[j + 1]}, {uvX[i], uvY[j]},
-                        {uvX[i + 1], uvY[j + 1]}, Steps{columns[i].x, rows[j].y});
+                        {uvX[i + 1], uvY[j + 1]}, Steps{columns[i], rows[j]});
             }
         return;
     }

@@ -2,6 +2,7 @@
 // that follows the projection, hits and local points that agree with what is drawn, culling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -328,26 +329,53 @@ TEST(Perspective, CullingAndMasksUseWhereTurnedRectsShow) {
 
 TEST(Perspective, CheckerboardOnATurnedCardHasNoKink) {
     TestHost host;
-    OffscreenRenderer& offscreen = host.UseOffscreen(400, 400);
+    OffscreenRenderer& offscreen = host.UseOffscreen(540, 960);
+    auto* canvas = MakeCanvas();
     // 8 x 8 squares of 32 texels in four colours, so a square's neighbours all differ from it.
     const Rgba8 palette[4] = {RenderTest::Red, RenderTest::Green, RenderTest::Blue, Rgba8{255, 255, 255, 255}};
-    auto texture = RenderTest::PaintedTexture(256, 256, [&](int x, int y) { return palette[(x / 32) % 2 + 2 * ((y / 32) % 2)]; });
+    auto colourAt = [](int x, int y) { return (x / 32) % 2 + 2 * ((y / 32) % 2); };
+    auto texture = RenderTest::PaintedTexture(256, 256, [&](int x, int y) { return palette[colourAt(x, y)]; });
     texture->SetFilter(TextureFilter::Point);
-    // A root without a canvas works in screen pixels; the eye is the default canvas' distance away.
-    auto* card = MakeCard<RawImage>("Card", nullptr, {200, 200}, {300, 300}, {0, 50, 0});
+    // Nearly the window's width (310 px here), above the centre, so it is skewed as well.
+    auto* card = MakeCard<RawImage>("Card", canvas, {540, 1150}, {620, 620});
     card->texture = texture;
-    host.Step();
-
     const RectTransform* t = card->Transform();
     const Rect r = t->GetRect();
-    for (int j = 0; j < 8; ++j)
-        for (int i = 0; i < 8; ++i)
-            for (const Vec2 inside : {Vec2{0.5f, 0.5f}, Vec2{0.25f, 0.25f}, Vec2{0.75f, 0.25f}, Vec2{0.25f, 0.75f}, Vec2{0.75f, 0.75f}}) {
-                // Texture rows run down from the top, local y up from the bottom.
-                const Vec2 fraction{(static_cast<float>(i) + inside.x) / 8, 1 - (static_cast<float>(j) + inside.y) / 8};
-                const Vec2 pixel = ToPixels(t->LocalToScreenPoint(r.Min() + Vec2::Scale(r.Size(), fraction)));
-                const Rgba8 seen = offscreen.Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-                EXPECT_TRUE(RenderTest::Near(seen, palette[i % 2 + 2 * (j % 2)]))
-                    << "square " << i << "," << j << " at " << pixel.x << "," << pixel.y;
+    // The square a pixel (y down) should show, from the ray through it; -1 off the card.
+    auto expectedAt = [&](float x, float y) {
+        Vec2 local;
+        if (!t->ScreenPointToLocalPoint({x, 960 - y}, local)) return -1;
+        const Vec2 f{(local.x - r.x) / r.width, (local.y - r.y) / r.height};
+        if (f.x <= 0 || f.x >= 1 || f.y <= 0 || f.y >= 1) return -1;
+        return colourAt(static_cast<int>(f.x * 256), static_cast<int>((1 - f.y) * 256));
+    };
+    for (float yaw : {30.f, 60.f}) {
+        card->Transform()->SetLocalEulerAngles({0, yaw, 0});
+        host.Step();
+        // Every pixel more than 2 px from the edge of its square shows that square's colour: the
+        // picture bends nowhere by more than that (two triangles would be off by tens of pixels).
+        int checked = 0, wrong = 0;
+        std::string firstWrong;
+        float top = 960, bottom = 0, left = 540, right = 0;
+        for (const Vec2 corner : t->GetScreenCorners()) {
+            const Vec2 p = ToPixels(corner);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y), left = std::min(left, p.x), right = std::max(right, p.x);
+        }
+        for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y)
+            for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x) {
+                const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+                const int expected = expectedAt(cx, cy);
+                if (expected < 0) continue;
+                ++checked;
+                if (RenderTest::Near(offscreen.Pixel(x, y), palette[expected])) continue;
+                // Within 2 px of the square's edge, rasterising and texel rounding decide.
+                bool clear = true;
+                for (const Vec2 d : {Vec2{2, 0}, Vec2{-2, 0}, Vec2{0, 2}, Vec2{0, -2}, Vec2{1.5f, 1.5f},
+                                     Vec2{-1.5f, 1.5f}, Vec2{1.5f, -1.5f}, Vec2{-1.5f, -1.5f}})
+                    clear = clear && expectedAt(cx + d.x, cy + d.y) == expected;
+                if (clear && wrong++ == 0) firstWrong = std::to_string(x) + "," + std::to_string(y);
             }
+        EXPECT_GT(checked, 30000) << yaw;
+        EXPECT_EQ(wrong, 0) << "yaw " << yaw << ", first at " << firstWrong;
+    }
 }
