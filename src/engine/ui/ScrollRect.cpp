@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/ui/Scrollbar.hpp"
 
 namespace Tavolin::Engine {
 
@@ -99,8 +100,15 @@ void ScrollRect::LateUpdate() {
     }
     Bounds view = ViewBounds(), bounds = ContentBounds();
     if (content->AnchoredPosition() != _prevPosition || !(view == _prevView) || !(bounds == _prevContent)) {
-        onValueChanged.Raise(NormalizedPosition());
+        _valueChanged.Raise(NormalizedPosition());
         RememberState();
+    }
+    if (verticalScrollbar) {
+        // The bar shows only when there is something to scroll to.
+        float contentHeight = content->GetRect().height, viewHeight = view.Size().y;
+        verticalScrollbar->GetGameObject()->SetActive(contentHeight > viewHeight + 0.5f);
+        verticalScrollbar->SetSize(contentHeight > 0 ? viewHeight / contentHeight : 1);
+        verticalScrollbar->SetValue(VerticalNormalizedPosition());
     }
 }
 

@@ -235,7 +235,7 @@ TEST_F(ScrollRectTest, ContentSmallerThanTheViewRestsAtTheTop) {
 
 TEST_F(ScrollRectTest, ValueChangedIsRaisedOnceAFrameWhenTheContentMoves) {
     std::vector<Vec2> raised;
-    auto sub = scroll->onValueChanged.Subscribe([&](Vec2 p) { raised.push_back(p); });
+    auto sub = scroll->ValueChanged().Subscribe([&](Vec2 p) { raised.push_back(p); });
     host.Step(3);
     EXPECT_TRUE(raised.empty()) << "nothing moved";
     scroll->SetVerticalNormalizedPosition(0.5f);
@@ -258,7 +258,7 @@ TEST_F(ScrollRectTest, DraggingAcrossAButtonScrollsWithoutClickingIt) {
     row->AddComponent<Image>();
     auto* button = row->AddComponent<Button>();
     int clicks = 0;
-    auto sub = button->onClick.Subscribe([&] { ++clicks; });
+    auto sub = button->Clicked().Subscribe([&] { ++clicks; });
     scroll->inertia = false;
     host.Step();
 
