@@ -179,38 +179,49 @@ TEST(Perspective, SubdividedCardFollowsTheProjectionAndKeepsLinesStraight) {
     TestHost host;
     auto* canvas = MakeCanvas();
     // Nearly the whole screen, turned both ways and off the centre: the strongest foreshortening.
-    auto* card = MakeCard("Card", canvas, {500, 1000}, {900, 1300}, {20, 50, 0});
+    auto* card = MakeCard("Card", canvas, {500, 1000}, {900, 1300});
     const RectTransform* t = card->Transform();
     const Rect r = t->GetRect();
-    const GeometryBuffer drawn = Build(*card);
-    ASSERT_GT(drawn.vertices.size(), 4u);
-    EXPECT_LE(drawn.vertices.size(), 81u);  // at most 8 x 8 pieces
-
-    // Without a sprite, uv is the local fraction (v counted from the top).
-    const Vec2 bl = ToPixels(t->LocalToScreenPoint(r.Min())), tr = ToPixels(t->LocalToScreenPoint(r.Max()));
-    bool sawCentre = false;
-    for (const Vertex& v : drawn.vertices) {
-        const Vec2 fraction{v.uv.x, 1 - v.uv.y};
-        const Vec2 local = r.Min() + Vec2::Scale(r.Size(), fraction);
-        const Vec2 expected = ToPixels(t->LocalToScreenPoint(local));
-        EXPECT_NEAR(v.position.x, expected.x, 1e-2) << fraction.x << "," << fraction.y;
-        EXPECT_NEAR(v.position.y, expected.y, 1e-2) << fraction.x << "," << fraction.y;
-        if (std::abs(fraction.x - fraction.y) > 1e-6f) continue;
-        // On the diagonal: on the straight line between the projected corners, where bilinear
-        // interpolation of the corners would bow away from it.
-        const Vec2 along = tr - bl, off = v.position - bl;
-        EXPECT_NEAR((along.x * off.y - along.y * off.x) / along.Length(), 0, 1e-2) << fraction.x;
-        if (std::abs(fraction.x - 0.5f) < 1e-6f) {
-            sawCentre = true;
-            // The midpoint of the diagonal in 3-D is the card's centre.
-            const Vec2 centre = ToPixels(t->LocalToScreenPoint(r.Center()));
-            EXPECT_NEAR(v.position.x, centre.x, 1e-2);
-            EXPECT_NEAR(v.position.y, centre.y, 1e-2);
-            const Vec2 flatMid = Vec2::Lerp(bl, tr, 0.5f);
-            EXPECT_GT(Vec2::Distance(flatMid, centre), 20);  // the perspective midpoint is not the flat one
+    struct Case {
+        const char* name;
+        ImageType type;
+    };
+    for (const Case& c : {Case{"simple", ImageType::Simple}, Case{"round", ImageType::Round}, Case{"radial fill", ImageType::Filled}}) {
+        card->type = c.type;
+        card->fillMethod = FillMethod::Radial360;
+        card->fillAmount = 0.7f;
+        card->Transform()->SetLocalEulerAngles({});
+        const size_t flatVertices = Build(*card).vertices.size();
+        card->Transform()->SetLocalEulerAngles({20, 50, 0});
+        const GeometryBuffer drawn = Build(*card);
+        EXPECT_GT(drawn.vertices.size(), flatVertices) << c.name;
+        if (c.type == ImageType::Simple) {
+            EXPECT_LE(drawn.vertices.size(), 81u) << "at most 8 x 8 pieces";
         }
+
+        // Without a sprite, uv is the local fraction (v counted from the top).
+        const Vec2 bl = ToPixels(t->LocalToScreenPoint(r.Min())), tr = ToPixels(t->LocalToScreenPoint(r.Max()));
+        bool sawCentre = false;
+        for (const Vertex& v : drawn.vertices) {
+            const Vec2 fraction{v.uv.x, 1 - v.uv.y};
+            const Vec2 expected = ToPixels(t->LocalToScreenPoint(r.Min() + Vec2::Scale(r.Size(), fraction)));
+            EXPECT_NEAR(v.position.x, expected.x, 1e-2) << c.name << " " << fraction.x << "," << fraction.y;
+            EXPECT_NEAR(v.position.y, expected.y, 1e-2) << c.name << " " << fraction.x << "," << fraction.y;
+            if (std::abs(fraction.x - fraction.y) > 1e-6f) continue;
+            // On the diagonal: on the straight line between the projected corners, where bilinear
+            // interpolation of the corners would bow away from it.
+            const Vec2 along = tr - bl, off = v.position - bl;
+            EXPECT_NEAR((along.x * off.y - along.y * off.x) / along.Length(), 0, 1e-2) << c.name << " " << fraction.x;
+            if (std::abs(fraction.x - 0.5f) > 1e-6f) continue;
+            sawCentre = true;
+            // The midpoint of the diagonal in 3-D is the card's centre, not the flat midpoint.
+            const Vec2 centre = ToPixels(t->LocalToScreenPoint(r.Center()));
+            EXPECT_NEAR(v.position.x, centre.x, 1e-2) << c.name;
+            EXPECT_NEAR(v.position.y, centre.y, 1e-2) << c.name;
+            EXPECT_GT(Vec2::Distance(Vec2::Lerp(bl, tr, 0.5f), centre), 20) << c.name;
+        }
+        EXPECT_TRUE(sawCentre) << c.name;
     }
-    EXPECT_TRUE(sawCentre);
 }
 
 TEST(Perspective, SlicedAndTextPiecesLieOnStraightLinesOfTheCardsPlane) {
