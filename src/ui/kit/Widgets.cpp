@@ -290,7 +290,7 @@ InputParts MakeInput(GameObject* parent, std::string name, std::string_view plac
 
 // --- Scroll list ---
 
-ScrollParts MakeScrollList(GameObject* parent, std::string name, float spacing) {
+ScrollParts MakeScrollView(GameObject* parent, std::string name) {
     ScrollParts parts;
     parts.object = GameObject::Create(std::move(name), parent);
     auto* catcher = parts.object->AddComponent<Image>();  // drags on the gaps scroll too
@@ -301,11 +301,6 @@ ScrollParts MakeScrollList(GameObject* parent, std::string name, float spacing) 
     ct->SetAnchors({0, 1}, {1, 1});
     ct->SetPivot({0.5f, 1});
     ct->SetSizeDelta({0, 0});
-    auto* list = parts.content->AddComponent<VerticalLayoutGroup>();
-    list->spacing = spacing;
-    list->childForceExpandHeight = false;
-    list->padding = {0, 24, 0, 0};
-    parts.content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
 
     auto* bar = GameObject::Create("Scrollbar", parts.object);
     RectTransform* bt = bar->Transform();
@@ -328,6 +323,16 @@ ScrollParts MakeScrollList(GameObject* parent, std::string name, float spacing) 
     parts.scroll->content = ct;
     parts.scroll->horizontal = false;
     parts.scroll->verticalScrollbar = parts.scrollbar;
+    return parts;
+}
+
+ScrollParts MakeScrollList(GameObject* parent, std::string name, float spacing) {
+    ScrollParts parts = MakeScrollView(parent, std::move(name));
+    auto* list = parts.content->AddComponent<VerticalLayoutGroup>();
+    list->spacing = spacing;
+    list->childForceExpandHeight = false;
+    list->padding = {0, 24, 0, 0};
+    parts.content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     return parts;
 }
 

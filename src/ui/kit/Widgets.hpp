@@ -108,6 +108,9 @@ struct ScrollParts {
     Engine::Scrollbar* scrollbar = nullptr;
 };
 ScrollParts MakeScrollList(GameObject* parent, std::string name, float spacing = Space::Gap);
+// The same masked view and scrollbar with a bare content anchored to the top, for owners that
+// place the children themselves (a recycling grid).
+ScrollParts MakeScrollView(GameObject* parent, std::string name);
 
 // --- Screens ---
 struct ScreenParts {
