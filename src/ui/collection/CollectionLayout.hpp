@@ -7,6 +7,7 @@ namespace Tavolin::UI {
 
 class CollectionScreen;
 
+// The titled frame with the album and deck builder tabs and both views.
 CollectionScreen* BuildCollectionScreen(Engine::GameObject* parent);
 
 }  // namespace Tavolin::UI

@@ -5,8 +5,12 @@
 
 namespace Tavolin::UI {
 
+void CollectionScreen::OpenAlbum() {
+    if (tabs) tabs->Select(AlbumTab, true);
+}
+
 void CollectionScreen::OpenDeckBuilder() {
-    if (tabs) tabs->Select(DeckBuilderTab);
+    if (tabs) tabs->Select(DeckBuilderTab, true);
 }
 
 }  // namespace Tavolin::UI

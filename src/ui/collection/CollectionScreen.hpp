@@ -15,7 +15,9 @@ public:
     // --- Authored ---
     TabGroup* tabs = nullptr;  // album, deck builder
 
-    // Shows the deck builder's tab.
+    // Shows the album's tab, with the tab sound.
+    void OpenAlbum();
+    // Shows the deck builder's tab, with the tab sound.
     void OpenDeckBuilder();
 };
 

@@ -8,6 +8,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
+#include "ui/collection/CardViewerLayout.hpp"
+#include "ui/collection/CardViewerPopup.hpp"
+#include "ui/collection/DeckCodePopup.hpp"
+#include "ui/collection/DeckCodePopupLayout.hpp"
+#include "ui/collection/FilterPopup.hpp"
+#include "ui/collection/FilterPopupLayout.hpp"
 #include "ui/kit/Widgets.hpp"
 #include "ui/menu/ConfirmPopup.hpp"
 #include "ui/menu/MessagePopup.hpp"
@@ -75,6 +81,9 @@ Popups* BuildPopups(GameObject* parent) {
     auto* popups = root->AddComponent<Popups>();
     popups->message = BuildMessagePopup(root);
     popups->confirm = BuildConfirmPopup(root);
+    popups->filter = BuildFilterPopup(root);
+    popups->cardViewer = BuildCardViewerPopup(root);
+    popups->deckCode = BuildDeckCodePopup(root);
     return popups;
 }
 
