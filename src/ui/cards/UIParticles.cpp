@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Sprite.hpp"
@@ -38,7 +39,10 @@ void UIParticles::OnDisable() {
 void UIParticles::Update() { Simulate(Engine::Time::UnscaledDeltaTime()); }
 
 void UIParticles::Restart() {
-    _rng = Engine::Random(seed);
+    // FNV-1a over the object's path: stable from run to run, unlike std::hash.
+    uint32_t place = 2166136261u;
+    for (char c : GetGameObject()->Path()) place = (place ^ static_cast<unsigned char>(c)) * 16777619u;
+    _rng = Engine::Random(seed ^ place);
     _alive = 0;
     _carry = 0;
     // An inactive emitter prewarms when it becomes active.
