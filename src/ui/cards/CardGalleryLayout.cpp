@@ -25,8 +25,9 @@ using namespace Kit;
 
 namespace {
 
-constexpr Vec2 StageCard{580, 823};  // the design size at 0.935, so the stage and grid share the screen
-constexpr float StageTop = 40;
+// The design size at 0.884, with room above: a card turned in perspective grows towards the eye.
+constexpr Vec2 StageCard{548, 778};
+constexpr float StageTop = 80;
 
 void BuildStage(CardGallery& gallery, GameObject* root) {
     auto* stage = Box("Stage", root, {0.5f, 1}, {0, -StageTop}, StageCard, {0.5f, 1});
@@ -41,11 +42,11 @@ void BuildStage(CardGallery& gallery, GameObject* root) {
     gallery.stageRotator->target = gallery.stageCard->Rect();
     gallery.stageRotator->cardView = gallery.stageCard;
 
-    auto* info = Box("Info", root, {1, 1}, {-Space::Margin, -StageTop}, {Space::Touch, Space::Touch}, {1, 1});
+    auto* info = Box("Info", root, {1, 1}, {-Space::Margin, -Space::Margin}, {Space::Touch, Space::Touch}, {1, 1});
     BuildCardInfoButton(info, gallery.stageCard, Space::Touch);
 
     ButtonParts language = MakeButton(root, "LanguageButton", ButtonStyle::Quiet);
-    Place(language.object, {0, 1}, {Space::Margin, -StageTop}, {Space::Touch, Space::Touch}, {0, 1});
+    Place(language.object, {0, 1}, {Space::Margin, -Space::Margin}, {Space::Touch, Space::Touch}, {0, 1});
     gallery.languageButton = language.button;
     gallery.languageLabel = language.label;
 
