@@ -30,9 +30,9 @@ constexpr Vec2 StageCard{548, 778};
 constexpr float StageTop = 80;
 
 void BuildStage(CardGallery& gallery, GameObject* root) {
+    // The stage's button and rotator share its object. It catches the drags that turn the card
+    // and the taps that show its description; the card itself turns edge-on, the stage stays put.
     auto* stage = Box("Stage", root, {0.5f, 1}, {0, -StageTop}, StageCard, {0.5f, 1});
-    // Catches the drags that turn the card and the taps that show its description; the card
-    // itself turns edge-on, so the drags are caught by this rect, which stays put.
     auto* catcher = stage->AddComponent<Engine::Image>();
     catcher->color = Color::Clear();
     gallery.stageButton = stage->AddComponent<Engine::Button>();
@@ -49,18 +49,19 @@ void BuildStage(CardGallery& gallery, GameObject* root) {
     Place(language.object, {0, 1}, {Space::Margin, -Space::Margin}, {Space::Touch, Space::Touch}, {0, 1});
     gallery.languageButton = language.button;
     gallery.languageLabel = language.label;
+    language.label->GetGameObject()->SetName("LanguageLabel");
 
-    auto* caption = Box("Caption", root, {0.5f, 1}, {0, -StageTop - StageCard.y - 12}, {StageCard.x, 56}, {0.5f, 1});
-    gallery.caption = Label(caption, "Text", TextRole::Caption);
+    auto* band = Box("CaptionBand", root, {0.5f, 1}, {0, -StageTop - StageCard.y - 12}, {StageCard.x, 56}, {0.5f, 1});
+    gallery.caption = Label(band, "Caption", TextRole::Caption);
     gallery.caption->alignment = Engine::TextAnchor::MiddleCenter;
 }
 
 void BuildGrid(CardGallery& gallery, GameObject* root) {
     const float top = StageTop + StageCard.y + 84;
-    auto* view = Fill("Grid", root, Space::Margin, Space::Margin, Space::Margin, top);
+    auto* view = Fill("Scroll", root, Space::Margin, Space::Margin, Space::Margin, top);
     MakePanel(view);
     view->AddComponent<Engine::RectMask>();
-    auto* content = GameObject::Create("Content", view);
+    auto* content = GameObject::Create("Grid", view);
     Engine::RectTransform* ct = content->Transform();
     ct->SetAnchors({0, 1}, {1, 1});
     ct->SetPivot({0.5f, 1});
