@@ -60,18 +60,8 @@ UI::CardView* MakeView(GameObject* canvas) {
     return view;
 }
 
-void CardViewBindAnotherCard(benchmark::State& state) {
-    Engine::TestHost host;
-    Catalogue catalogue(host);
-    if (catalogue.cards.size() < 2) return state.SkipWithError("the shipped catalogue did not load");
-    UI::CardView* view = MakeView(MakeCanvas());
-    size_t next = 0;
-    for (auto _ : state) view->SetCard(catalogue.cards[next++ % catalogue.cards.size()]);
-}
-BENCHMARK(CardViewBindAnotherCard)->Unit(benchmark::kMicrosecond);
-
-// Binding plus the frame that shows it: the new labels are rasterised there, once.
-void CardViewBindAnotherCardAndDraw(benchmark::State& state) {
+// Binding alone, or with the frame that shows it: the new labels are rasterised there, once.
+void BindAnotherCard(benchmark::State& state, bool draw) {
     Engine::TestHost host;
     Catalogue catalogue(host);
     if (catalogue.cards.size() < 2) return state.SkipWithError("the shipped catalogue did not load");
@@ -80,11 +70,14 @@ void CardViewBindAnotherCardAndDraw(benchmark::State& state) {
     const uint64_t before = Engine::TextCache::RasterizationCount();
     for (auto _ : state) {
         view->SetCard(catalogue.cards[next++ % catalogue.cards.size()]);
-        host.Step();
+        if (draw) host.Step();
     }
     state.counters["rasterised/card"] = benchmark::Counter(
         static_cast<double>(Engine::TextCache::RasterizationCount() - before) / static_cast<double>(state.iterations()));
 }
+void CardViewBindAnotherCard(benchmark::State& state) { BindAnotherCard(state, false); }
+void CardViewBindAnotherCardAndDraw(benchmark::State& state) { BindAnotherCard(state, true); }
+BENCHMARK(CardViewBindAnotherCard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CardViewBindAnotherCardAndDraw)->Unit(benchmark::kMillisecond);
 
 void CardViewBindSameCard(benchmark::State& state) {
