@@ -96,9 +96,8 @@ void DeckBuilderView::RebuildDeck() {
     RefreshPower(deck);
 }
 
-std::vector<int64_t> DeckBuilderView::Power(std::span<const std::string> deck) {
+std::vector<int64_t> DeckBuilderView::Power(std::span<const std::string> deck, const Data::CardDatabase* catalogue) {
     std::vector<int64_t> sums(4, 0);
-    const Data::CardDatabase* catalogue = GameServices::Cards();
     if (!catalogue) return sums;
     for (const std::string& id : deck)
         if (const Data::CardDefinition* card = catalogue->GetCard(id))
@@ -110,7 +109,7 @@ std::vector<int64_t> DeckBuilderView::Power(std::span<const std::string> deck) {
 void DeckBuilderView::RefreshPower(std::span<const std::string> deck) {
     if (!powerNames || !powerValues) return;
     static constexpr std::array<const char*, 4> Keys = {"stat.strength", "stat.agility", "stat.mastery", "stat.intelligence"};
-    const std::vector<int64_t> sums = Power(deck);
+    const std::vector<int64_t> sums = Power(deck, GameServices::Cards());
     std::string names, values;
     for (size_t stat = 0; stat < Keys.size(); ++stat) {
         if (stat > 0) names += '\n', values += '\n';

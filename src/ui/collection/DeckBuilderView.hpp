@@ -4,6 +4,7 @@
 // goes through the deck service and comes back through DeckChanged.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -56,8 +57,9 @@ public:
 
     void RebuildDeck();
     void RebuildOwned(bool resetScroll);
-    // The four sums of the deck's raw stat values, in stat order (unknown ids add nothing).
-    static std::vector<int64_t> Power(std::span<const std::string> deck);
+    // The four sums of the deck's raw stat values, in stat order: the stored value of every
+    // line, an effect's line too; ids the catalogue lacks add nothing.
+    static std::vector<int64_t> Power(std::span<const std::string> deck, const Data::CardDatabase* catalogue);
 
 protected:
     void Awake() override;

@@ -32,10 +32,11 @@ void PressFeedback::OnPointerDown(PointerEventData&) {
     Transform()->SetLocalScale(_baseScale * pressedScale);
 }
 
-void PressFeedback::OnPointerUp(PointerEventData&) {
+void PressFeedback::OnPointerUp(PointerEventData& e) {
     if (!_pressed) return;
     Restore();
-    if (playClick && Interactable()) Audio::AudioManager::Play(sound);
+    // A press that turned into a drag (a list scrolled from a card) was no tap: no click.
+    if (playClick && Interactable() && e.eligibleForClick) Audio::AudioManager::Play(sound);
 }
 
 void PressFeedback::OnPointerExit(PointerEventData&) {
