@@ -54,6 +54,7 @@ void AlbumView::OnDisable() {
 
 void AlbumView::Rebuild(bool resetScroll) {
     _dirty = false;
+    ++_rebuilds;
     const Data::CardDatabase* catalogue = GameServices::Cards();
     _visible = catalogue ? _filter.Apply(std::span<const Data::CardDefinition>(catalogue->cards), GameServices::Collection())
                          : std::vector<const Data::CardDefinition*>{};

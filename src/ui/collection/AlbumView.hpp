@@ -38,6 +38,8 @@ public:
     const CollectionFilter& Filter() const { return _filter; }
     const std::vector<const Data::CardDefinition*>& Visible() const { return _visible; }
     bool IsDirty() const { return _dirty; }
+    // Rebuilds since creation (benchmarks check that scrolling makes none).
+    long RebuildCount() const { return _rebuilds; }
     // Rebuilds the list over the whole catalogue and redraws the grid and the captions.
     void Rebuild(bool resetScroll);
     void RefreshDuplicates();
@@ -59,6 +61,7 @@ private:
     CollectionFilter _filter;
     std::vector<const Data::CardDefinition*> _visible;
     bool _dirty = true;
+    long _rebuilds = 0;
     Engine::SubscriptionSet _widgets;          // for the view's lifetime
     Engine::Subscription _collectionChanged;   // also while hidden: a hidden album turns dirty
     Engine::Subscription _languageChanged;     // while active

@@ -126,6 +126,20 @@ TEST_F(RecyclingGridTest, ScrollingBindsOnlyTheCellsThatChangeIndex) {
     EXPECT_EQ(ActiveIndices(), before);
 }
 
+TEST_F(RecyclingGridTest, ALongFlingBindsAtMostOneRowPerRowScrolled) {
+    grid->SetCount(5000, true);
+    const float travel = grid->Content()->Size().y - view->Size().y;
+    binds = 0;
+    float distance = 0;
+    // Down to the end and back up, in frames of 37 units (rows start at every offset).
+    for (float y = 37; y < travel; y += 37) ScrollTo(y), distance += 37;
+    for (float y = travel; y > 0; y -= 37) ScrollTo(y), distance += 37;
+    EXPECT_LE(binds, 3 * distance / Step);
+    EXPECT_GT(binds, 3 * distance / Step * 0.95);
+    // At most six rows are ever near the view: 2.6 rows in it, one above, two below.
+    EXPECT_EQ(grid->Items().size(), 18u);
+}
+
 TEST_F(RecyclingGridTest, NewCountRebindsAndResetScrollGoesToTheTop) {
     grid->SetCount(300, true);
     ScrollTo(Step * 20);
