@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/CommandLine.hpp"
@@ -23,6 +27,13 @@
 using namespace Tavolin::Engine;
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Scrolling the album decodes and frees card pictures of a few megabytes all the time. With
+    // glibc's self-raising threshold those blocks move into the heap after the first free, and
+    // the heap then keeps growing with the distance scrolled (about 300 MB per trip through the
+    // album). A fixed threshold sends every picture-sized block straight back to the system.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLineResult parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) {

@@ -14,25 +14,17 @@ rm -rf "$out"
 mkdir -p "$out/data"
 cp "$save" "$out/data/"
 
-# 540 × 960 window, so one reference unit is half a pixel. Points are window pixels, y down.
 nav_y=912
 collection_x=202
-frames=$([ "$measure" = 1 ] && echo 5400 || echo 1500)
+frames=$([ "$measure" = 1 ] && echo $((2700 * ${PASSES:-2} + 1500)) || echo 1500)
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --data-dir "$out/data" --lang ru --frames "$frames" --stats "$@" \
   >"$out/stats.txt" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "collection-window: no window appeared"; exit 1; }
+source "$(dirname "$0")/window-common.sh"
 
-shot() { import -window "$wid" "$out/$1.png"; }
 # Mean brightness (0 … 1) of a WxH+X+Y region of a shot.
 brightness() { convert "$1" -crop "$2" +repage -colorspace gray -format "%[fx:mean]" info:; }
 # Share of pixels that differ between two shots in a region.
@@ -52,23 +44,16 @@ fling() {  # x from_y to_y
   xdotool mouseup 1
 }
 
-# The main menu is up once the battle item of the navigation bar is lit gold.
-ready=0
-for _ in $(seq 1 60); do
-  shot menu
-  share=$(convert "$out/menu.png" -crop "129x22+3+931" +repage -fuzz 18% -fill black +opaque "#ffd84a" \
-    -fill white -opaque "#ffd84a" -colorspace gray -format "%[fx:mean]" info:)
-  awk -v s="$share" 'BEGIN { exit !(s > 0.04) }' && { ready=1; break; }
-  sleep 0.25
-done
-[ "$ready" = 1 ] || { echo "collection-window: the main menu never came up"; exit 1; }
-xdotool mousemove --window "$wid" "$collection_x" "$nav_y" click 1
-sleep 1
+# The battle screen comes first; the collection's item is lit once its screen is up.
+expect_lit menu 0
+click "$collection_x" "$nav_y"
+expect_lit album 1
+sleep 0.5
 shot album
 
 if [ "$measure" = 1 ]; then
   echo "collection-window: resident before scrolling $(rss)"
-  for pass in 1 2; do
+  for pass in $(seq 1 "${PASSES:-2}"); do
     for _ in $(seq 1 34); do fling 270 800 420; sleep 0.25; done
     for _ in $(seq 1 34); do fling 270 420 800; sleep 0.25; done
     sleep 1
@@ -90,7 +75,7 @@ awk -v g="$grid" -v c="$captions" 'BEGIN { exit !(g > 0.2 && c < 0.02) }' ||
 lit=$(brightness "$out/scrolled.png" "540x40+0+5")
 opened=0
 for y in 560 674; do
-  xdotool mousemove --window "$wid" 106 "$y" click 1
+  click 106 "$y"
   sleep 0.6
   shot viewer
   now=$(brightness "$out/viewer.png" "540x40+0+5")

@@ -78,12 +78,12 @@ TEST_F(AlbumTest, SellingDuplicatesKeepsOneCopyWithSoundAndToast) {
     const int crystals = Services::GameServices::Wallet()->Crystals();
     const int value = Collection()->DuplicatesSellValue();
     ASSERT_GT(value, 0);
-    Tap("Canvas//AlbumView//SellDuplicatesButton");
+    TapPath("Canvas//AlbumView//SellDuplicatesButton");
     Settle();
     EXPECT_EQ(TextAt("Canvas//ConfirmPopup//Body"),
               "Продать все повторки (карт: 7)?\nВы получите кристаллы: " + std::to_string(value) + ".");
     EXPECT_EQ(TextAt("Canvas//ConfirmPopup//ConfirmButton/Label"), "Продать");
-    Tap("Canvas//ConfirmPopup//ConfirmButton");
+    TapPath("Canvas//ConfirmPopup//ConfirmButton");
     Settle();
 
     EXPECT_EQ(Played("Sell"), 1);
@@ -111,14 +111,32 @@ TEST_F(AlbumTest, AChangeWhileShownKeepsTheScrollAndAChangeWhileHiddenResetsIt) 
     EXPECT_NEAR(Grid()->Content()->AnchoredPosition().y, 1500, 1);
     EXPECT_EQ(TextAt("Canvas//AlbumView//DuplicatesLabel/Text"), "Повторки: 6");
 
-    Tap("Canvas//DeckBuilderViewTab");
+    TapPath("Canvas//DeckBuilderViewTab");
     (void)Collection()->SellCopiesAsync({{"1", 2}});
     EXPECT_TRUE(Album()->IsDirty());
-    Tap("Canvas//AlbumViewTab");
+    TapPath("Canvas//AlbumViewTab");
     EXPECT_FALSE(Album()->IsDirty());
     EXPECT_FLOAT_EQ(Grid()->Content()->AnchoredPosition().y, 0);
     EXPECT_FALSE(CellOf(0)->countBadge->ActiveSelf());
     EXPECT_EQ(TextAt("Canvas//AlbumView//DuplicatesLabel/Text"), "Повторки: 4");
+}
+
+TEST_F(AlbumTest, TheMenuOpensTheDeckBuilderAndTheScreenTheAlbum) {
+    OpenCollection();
+    UI::MainMenuController* menu = UI::MainMenuController::Instance();
+    menu->ShowScreen(UI::MainMenuController::BattleIndex);
+    host.Step();
+    Engine::Audio::Null()->ClearPlays();
+    menu->OpenDeckBuilder();
+    host.Step();
+    EXPECT_EQ(menu->CurrentScreen(), UI::MainMenuController::CollectionIndex);
+    EXPECT_TRUE(Active("Canvas//DeckBuilderView"));
+    EXPECT_FALSE(Active("Canvas//AlbumView"));
+    EXPECT_EQ(Played("Tab"), 1);
+    FindComponent<UI::CollectionScreen>("Canvas//CollectionScreen")->OpenAlbum();
+    host.Step();
+    EXPECT_TRUE(Active("Canvas//AlbumView"));
+    EXPECT_EQ(Played("Tab"), 2);
 }
 
 }  // namespace

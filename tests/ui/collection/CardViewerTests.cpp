@@ -31,11 +31,11 @@ TEST_F(CardViewerTest, PagingWrapsRoundBothEnds) {
     Viewer()->Show({.cards = Cards({"1", "2", "3"}), .index = 0});
     Settle();
     EXPECT_EQ(TextAt("Canvas//CardViewerPopup//Title"), "1 / 3");
-    Tap("Canvas//CardViewerPopup//PrevButton");
+    TapPath("Canvas//CardViewerPopup//PrevButton");
     EXPECT_EQ(Viewer()->Shown()->id, "3");
     EXPECT_EQ(TextAt("Canvas//CardViewerPopup//Title"), "3 / 3");
     EXPECT_EQ(Viewer()->cardView->Card(), Card("3"));
-    Tap("Canvas//CardViewerPopup//NextButton");
+    TapPath("Canvas//CardViewerPopup//NextButton");
     EXPECT_EQ(Viewer()->Shown()->id, "1");
     EXPECT_EQ(Played("CardFlip"), 2);
 
@@ -74,12 +74,12 @@ TEST_F(CardViewerTest, OverlayToggleFlipsAndTheNextOpeningShowsItAgain) {
     Viewer()->Show({.cards = Cards({"1", "2"})});
     Settle();
     EXPECT_EQ(TextAt("Canvas//CardViewerPopup//ToggleOverlayButton/Label"), "Скрыть описание");
-    Tap("Canvas//CardViewerPopup//ToggleOverlayButton");
+    TapPath("Canvas//CardViewerPopup//ToggleOverlayButton");
     EXPECT_FALSE(Viewer()->cardView->OverlayVisible());
     EXPECT_EQ(TextAt("Canvas//CardViewerPopup//ToggleOverlayButton/Label"), "Показать описание");
     Viewer()->Step(+1);  // paging keeps the choice
     EXPECT_FALSE(Viewer()->cardView->OverlayVisible());
-    Tap("Canvas//CardViewerPopup//CloseButton");
+    TapPath("Canvas//CardViewerPopup//CloseButton");
     Settle();
     Viewer()->Show({.cards = Cards({"1"})});
     EXPECT_TRUE(Viewer()->cardView->OverlayVisible());
@@ -105,7 +105,7 @@ TEST_F(CardViewerTest, EachWayOutCallsOnlyItsOwnCallback) {
         Settle();
         EXPECT_EQ(TextAt("Canvas//CardViewerPopup//ActionButton/Label"), "Взять");
         if (way.button) {
-            Tap(way.button);
+            TapPath(way.button);
         } else {
             host.PressKey(Engine::Key::Escape);
             host.Step(2);
@@ -129,7 +129,7 @@ TEST_F(CardViewerTest, AnEmptyListIsDoneAtOnceWithoutOpening) {
 }
 
 TEST_F(CardViewerTest, TappingAnAlbumCardOpensItOnTheAlbumsList) {
-    Tap("Canvas//AlbumView//Cell4");
+    TapPath("Canvas//AlbumView//Cell4");
     Settle();
     ASSERT_TRUE(Viewer()->IsOpen());
     EXPECT_EQ(Viewer()->Cards(), Album()->Visible());

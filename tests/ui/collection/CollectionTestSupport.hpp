@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "boot/GameServices.hpp"
-#include "engine/core/ObjectPath.hpp"
 #include "engine/ui/Text.hpp"
 #include "ui/collection/AlbumView.hpp"
 #include "ui/collection/CardViewerPopup.hpp"
@@ -26,22 +25,6 @@ namespace Tavolin::Tests {
 
 class CollectionSceneTest : public MainSceneTest {
 protected:
-    // Paths as scripts write them, "//" for any depth; the active match first.
-    static Engine::GameObject* Find(std::string_view path) {
-        Engine::GameObject* object = Engine::ObjectPath::Find(path).object;
-        EXPECT_NE(object, nullptr) << path;
-        return object;
-    }
-    template <class T>
-    static T* FindComponent(std::string_view path) {
-        Engine::GameObject* object = Find(path);
-        return object ? object->GetComponent<T>() : nullptr;
-    }
-    // A tap as a finger gives it, then two frames for it to land.
-    void Tap(std::string_view path) {
-        if (Engine::GameObject* object = Find(path)) host.Tap(object);
-        host.Step(2);
-    }
 
     // The owned cards of the fixture, in catalogue order.
     static inline const std::vector<std::string> OwnedIds = {"1",  "3",  "6",  "10", "14", "18", "21", "27",
@@ -49,13 +32,13 @@ protected:
 
     void OpenCollection(Data::GameLanguage language = Data::GameLanguage::Russian) {
         Load("collection", language);
-        Tap("Canvas/NavBar/CollectionScreenTab");
+        TapPath("Canvas/NavBar/CollectionScreenTab");
         host.StepSeconds(0.3);
         Engine::Audio::Null()->ClearPlays();
     }
     void OpenDeckBuilder() {
         OpenCollection();
-        Tap("Canvas//DeckBuilderViewTab");
+        TapPath("Canvas//DeckBuilderViewTab");
         host.StepSeconds(0.3);
         Engine::Audio::Null()->ClearPlays();
     }

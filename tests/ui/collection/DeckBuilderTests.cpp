@@ -51,26 +51,26 @@ TEST_F(DeckBuilderTest, APartDeckShowsItsCardsThenEmptyPlaces) {
 TEST_F(DeckBuilderTest, TappingASlotRemovesItsCardAndTheSlotsCloseUp) {
     ASSERT_TRUE(Decks()->SetDeck(First(4)).Success());
     host.Step();
-    Tap("Canvas//DeckBuilderView//Slot1");
+    TapPath("Canvas//DeckBuilderView//Slot1");
     EXPECT_EQ(Deck(), (std::vector<std::string>{"1", "6", "10"}));
     EXPECT_EQ(Builder()->Slots()[1]->Card(), Card("6"));
     EXPECT_FALSE(Builder()->Slots()[3]->View()->GetGameObject()->ActiveSelf());
     // An empty place does nothing.
-    Tap("Canvas//DeckBuilderView//Slot5");
+    TapPath("Canvas//DeckBuilderView//Slot5");
     EXPECT_EQ(Deck().size(), 3u);
 }
 
 TEST_F(DeckBuilderTest, InDeckMarksFollowEveryChangeAtOnce) {
     ASSERT_EQ(Builder()->Owned().size(), OwnedIds.size());
     EXPECT_FALSE(OwnedCell(0)->markBadge->ActiveSelf());
-    Tap("Canvas//DeckBuilderView//Cell0");  // card 1 in
+    TapPath("Canvas//DeckBuilderView//Cell0");  // card 1 in
     EXPECT_EQ(Deck(), std::vector<std::string>{"1"});
     EXPECT_EQ(Played("CardFlip"), 1);
     EXPECT_TRUE(OwnedCell(0)->markBadge->ActiveSelf());
     EXPECT_EQ(OwnedCell(0)->markLabel->text, "В колоде");
     EXPECT_EQ(Builder()->Slots()[0]->Card(), Card("1"));
 
-    Tap("Canvas//DeckBuilderView//Cell0");  // and out again
+    TapPath("Canvas//DeckBuilderView//Cell0");  // and out again
     EXPECT_TRUE(Deck().empty());
     EXPECT_FALSE(OwnedCell(0)->markBadge->ActiveSelf());
 
@@ -85,12 +85,12 @@ TEST_F(DeckBuilderTest, InDeckMarksFollowEveryChangeAtOnce) {
 }
 
 TEST_F(DeckBuilderTest, TheOwnedGridNeverShowsMissingCardsWhateverTheFilter) {
-    Tap("Canvas//DeckBuilderView//FilterButton");
+    TapPath("Canvas//DeckBuilderView//FilterButton");
     Settle();
     EXPECT_FALSE(Active("Canvas//FilterPopup//OwnershipRow"));
     EXPECT_FALSE(Active("Canvas//FilterPopup//OwnershipHeader"));
-    Tap("Canvas//FilterPopup//RarityRow/Chip.rare");
-    Tap("Canvas//FilterPopup//ApplyButton");
+    TapPath("Canvas//FilterPopup//RarityRow/Chip.rare");
+    TapPath("Canvas//FilterPopup//ApplyButton");
     Settle();
     EXPECT_EQ(Builder()->Filter().ownership, Data::OwnershipFilter::Owned);
     EXPECT_EQ(TextAt("Canvas//DeckBuilderView//FilterButton/Label"), "Фильтры: 1");
@@ -100,10 +100,10 @@ TEST_F(DeckBuilderTest, TheOwnedGridNeverShowsMissingCardsWhateverTheFilter) {
         EXPECT_EQ(card->rarity, Data::CardRarity::Rare) << card->id;
     }
     // Reset in the popup leaves only the forced ownership, which is no filter to the player.
-    Tap("Canvas//DeckBuilderView//FilterButton");
+    TapPath("Canvas//DeckBuilderView//FilterButton");
     Settle();
-    Tap("Canvas//FilterPopup//ResetButton");
-    Tap("Canvas//FilterPopup//ApplyButton");
+    TapPath("Canvas//FilterPopup//ResetButton");
+    TapPath("Canvas//FilterPopup//ApplyButton");
     Settle();
     EXPECT_EQ(TextAt("Canvas//DeckBuilderView//FilterButton/Label"), "Без фильтров");
     EXPECT_EQ(Builder()->Owned().size(), OwnedIds.size());
@@ -131,22 +131,22 @@ TEST_F(DeckBuilderTest, PowerSumsTheStoredValuesOfEveryLine) {
 }
 
 TEST_F(DeckBuilderTest, ClearAsksFirstAndRandomFillsFromTheOwnedCards) {
-    Tap("Canvas//DeckBuilderView//ClearButton");  // an empty deck: no question
+    TapPath("Canvas//DeckBuilderView//ClearButton");  // an empty deck: no question
     Settle();
     EXPECT_FALSE(UI::Popups::Confirm()->IsOpen());
 
-    Tap("Canvas//DeckBuilderView//RandomButton");
+    TapPath("Canvas//DeckBuilderView//RandomButton");
     EXPECT_EQ(Deck().size(), 16u);
     EXPECT_EQ(Played("CardFlip"), 1);
-    Tap("Canvas//DeckBuilderView//ClearButton");
+    TapPath("Canvas//DeckBuilderView//ClearButton");
     Settle();
     EXPECT_EQ(TextAt("Canvas//ConfirmPopup//Title"), "Очистить колоду");
-    Tap("Canvas//ConfirmPopup//CancelButton");
+    TapPath("Canvas//ConfirmPopup//CancelButton");
     Settle();
     EXPECT_EQ(Deck().size(), 16u);
-    Tap("Canvas//DeckBuilderView//ClearButton");
+    TapPath("Canvas//DeckBuilderView//ClearButton");
     Settle();
-    Tap("Canvas//ConfirmPopup//ConfirmButton");
+    TapPath("Canvas//ConfirmPopup//ConfirmButton");
     Settle();
     EXPECT_TRUE(Deck().empty());
     EXPECT_EQ(TextAt("Canvas//DeckBuilderView//DeckCountLabel/Text"), "Колода: 0 / 16");

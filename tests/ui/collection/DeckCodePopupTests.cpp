@@ -24,13 +24,13 @@ protected:
     Engine::InputField* FriendField() { return CodePopup()->friendCodeField; }
     std::string Error() { return CodePopup()->errorLabel->text; }
     void OpenPopup() {
-        Tap("Canvas//DeckBuilderView//PasteCodeButton");
+        TapPath("Canvas//DeckBuilderView//PasteCodeButton");
         Settle();
     }
     // Types `code` into the friend's field and applies it.
     void ApplyCode(const std::string& code) {
         FriendField()->SetText(code);
-        Tap("Canvas//DeckCodePopup//ApplyButton");
+        TapPath("Canvas//DeckCodePopup//ApplyButton");
         Settle();
     }
     static std::string Code(std::vector<std::string> ids) { return Data::DeckCode::Encode(ids); }
@@ -56,7 +56,7 @@ TEST_F(DeckCodePopupTest, APartDeckHasNoCodeOnlyTheHint) {
 TEST_F(DeckCodePopupTest, CopyPutsTheOwnCodeOnTheClipboard) {
     ASSERT_TRUE(Decks()->SetDeck(OwnedIds).Success());
     host.Step();
-    Tap("Canvas//DeckBuilderView//CopyCodeButton");
+    TapPath("Canvas//DeckBuilderView//CopyCodeButton");
     EXPECT_EQ(Engine::Clipboard::GetText(), Code(OwnedIds));
     EXPECT_EQ(ToastText(), "Код колоды скопирован");
     OpenPopup();
@@ -84,7 +84,7 @@ TEST_F(DeckCodePopupTest, TheClipboardPrefillsTheFieldOnlyWithAnotherValidCode) 
         Engine::Clipboard::SetText(c.clipboard);
         OpenPopup();
         EXPECT_EQ(FriendField()->Text(), c.field) << c.clipboard.substr(0, 30);
-        Tap("Canvas//DeckCodePopup//CloseButton");
+        TapPath("Canvas//DeckCodePopup//CloseButton");
         Settle();
     }
 }
@@ -149,10 +149,10 @@ TEST_F(DeckCodePopupTest, BadInputShowsTheErrorAndLeavesTheDeckAlone) {
     // A megabyte of clipboard text is cut to the field before anything reads it.
     ApplyCode("garbage");
     Engine::Clipboard::SetText(std::string(1 << 20, '7'));
-    Tap("Canvas//DeckCodePopup//PasteButton");
+    TapPath("Canvas//DeckCodePopup//PasteButton");
     EXPECT_EQ(Error(), "");
     EXPECT_EQ(FriendField()->Text().size(), static_cast<size_t>(UI::DeckCodePopup::FieldLimit));
-    Tap("Canvas//DeckCodePopup//ApplyButton");
+    TapPath("Canvas//DeckCodePopup//ApplyButton");
     EXPECT_EQ(Error(), "Код колоды не распознан.");
     EXPECT_EQ(Decks()->ActiveDeck().size(), 2u);
 }

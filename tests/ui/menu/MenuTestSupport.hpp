@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/NullAudioBackend.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/ObjectPath.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
@@ -64,8 +65,9 @@ protected:
         Engine::Resources::SetRoot({});
     }
 
+    // Paths as scripts write them ("//" at any depth); the active match first.
     static Engine::GameObject* Find(std::string_view path) {
-        Engine::GameObject* object = Engine::GameObject::FindByPath(path);
+        Engine::GameObject* object = Engine::ObjectPath::Find(path).object;
         EXPECT_NE(object, nullptr) << path;
         return object;
     }
