@@ -16,6 +16,8 @@
 #include "ui/menu/Popups.hpp"
 #include "ui/menu/UIScreen.hpp"
 #include "ui/menu/UserbarView.hpp"
+#include "ui/profile/RegistrationPopup.hpp"
+#include "services/IPlayerProfileService.hpp"
 #include "MenuTestSupport.hpp"
 
 namespace Tavolin::Tests {
@@ -24,6 +26,24 @@ namespace {
 using UI::MainMenuController;
 constexpr const char* WelcomeCancel = "Canvas/Popups/ConfirmPopup/Window/Area/CancelButton";
 constexpr const char* WelcomeConfirm = "Canvas/Popups/ConfirmPopup/Window/Area/ConfirmButton";
+
+// Registration as the menu sees it: opens on Show and reports success when told.
+class TestRegistration final : public UI::RegistrationPopup {
+public:
+    int shows = 0;
+    void Show(std::function<void()> onDone) override {
+        ++shows;
+        _onDone = std::move(onDone);
+        Open();
+    }
+    void Succeed() {
+        Close();
+        if (auto done = std::move(_onDone)) done();
+    }
+
+private:
+    std::function<void()> _onDone;
+};
 
 class MainMenuTest : public MainSceneTest {
 protected:
@@ -229,6 +249,30 @@ TEST_F(MainMenuTest, CompletedAchievementIsAnnouncedByAToast) {
     host.Step();
     EXPECT_EQ(toast->label->text, Loc::Format("achievements.completed_toast", "Первый шторм"));
     EXPECT_EQ(Played("Reward"), 1);
+}
+
+TEST_F(MainMenuTest, DeletedProgressGoesBackToRegistrationOnceThenToTheWelcome) {
+    Load();
+    DismissWelcome();
+    auto* registration = Engine::GameObject::Create("Registration", Find("Canvas/Popups"))->AddComponent<TestRegistration>();
+    UI::Popups::Instance()->registration = registration;
+    registration->GetGameObject()->SetActive(false);
+
+    auto* profile = Services::GameServices::Profile();
+    profile->DeleteProgressAsync();
+    host.Step();
+    EXPECT_EQ(registration->shows, 1);
+    EXPECT_EQ(Menu()->CurrentScreen(), MainMenuController::BattleIndex);
+    // Another profile change while registration is up does not open it a second time.
+    profile->ProfileChanged().Raise();
+    host.Step();
+    EXPECT_EQ(registration->shows, 1);
+
+    ASSERT_TRUE(profile->RegisterAsync("Мостовой", "storm_rider").Result().Success());
+    registration->Succeed();
+    host.Step(2);
+    EXPECT_TRUE(UI::Popups::Confirm()->IsOpen());
+    EXPECT_EQ(UI::Popups::Confirm()->title->text, Loc::Get("welcome.title"));
 }
 
 }  // namespace
