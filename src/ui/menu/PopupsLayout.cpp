@@ -13,6 +13,8 @@
 #include "ui/menu/MessagePopup.hpp"
 #include "ui/menu/Popups.hpp"
 #include "ui/menu/Toast.hpp"
+#include "ui/shop/BoosterOpeningLayout.hpp"
+#include "ui/shop/BoosterOpeningScreen.hpp"
 
 namespace Tavolin::UI {
 
@@ -75,6 +77,7 @@ Popups* BuildPopups(GameObject* parent) {
     auto* popups = root->AddComponent<Popups>();
     popups->message = BuildMessagePopup(root);
     popups->confirm = BuildConfirmPopup(root);
+    popups->boosterOpening = BuildBoosterOpeningScreen(root);
     return popups;
 }
 
