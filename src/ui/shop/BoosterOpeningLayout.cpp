@@ -38,6 +38,7 @@ constexpr float SummaryHeight = 96;
 constexpr float ControlsY = SummaryY + SummaryHeight + 16;
 constexpr float StageBottom = ControlsY + Space::Touch + Space::Gap;
 constexpr Vec2 CardSize{600, 852};  // the design size at 0.97
+constexpr float CardStageY = -20;   // below the area's middle, leaving room for the badge
 
 Image* Picture(GameObject* object, std::shared_ptr<const Sprite> sprite, Color color = Color::White()) {
     auto* image = object->AddComponent<Image>();
@@ -68,7 +69,7 @@ ButtonParts Arrow(GameObject* parent, const char* name, float x, bool forward) {
 void BuildPackStage(BoosterOpeningScreen& screen, GameObject* content) {
     auto* stage = Fill("PackStage", content, 0, StageBottom - Space::Touch, 0, StageTop);
     screen.packStage = stage;
-    Picture(Box("Halo", stage, {0.5f, 0.5f}, {0, 0}, {1080, 1080}), Theme::SoftGlow(), UIStyle::Gold.WithAlpha(0.35f));
+    Picture(Box("Halo", stage, {0.5f, 0.5f}, {0, 0}, {1200, 1200}), Theme::SoftGlow(), UIStyle::Gold.WithAlpha(0.7f));
     auto* pack = Box("PackRect", stage, {0.5f, 0.5f}, {0, 40}, {560, 784});
     screen.packRect = pack->Transform();
     screen.packImage = Picture(Fill("PackImage", pack), nullptr);
@@ -87,7 +88,7 @@ void BuildSingleView(BoosterOpeningScreen& screen, GameObject* reveal) {
     screen.singleView = single;
     auto* area = Fill("CardArea", single, 0, StageBottom, 0, StageTop);
     // The stage catches the drags that turn the card; it stays put while the card turns.
-    auto* stage = Box("CardStage", area, {0.5f, 0.5f}, {0, -12}, CardSize);
+    auto* stage = Box("CardStage", area, {0.5f, 0.5f}, {0, CardStageY}, CardSize);
     stage->AddComponent<Image>()->color = Color::Clear();
     auto* root = Fill("CardRoot", stage);
     screen.cardRoot = root->Transform();
@@ -97,8 +98,8 @@ void BuildSingleView(BoosterOpeningScreen& screen, GameObject* reveal) {
     screen.rotator->target = screen.cardView->Rect();
     screen.rotator->cardView = screen.cardView;
 
-    // The mark sits across the card's top edge, over the title plate's rim.
-    auto* badge = Box("Badge", area, {0.5f, 0.5f}, {0, CardSize.y / 2 - 18}, {340, 76});
+    // The mark sits on the card's top edge, clear of the title plate's texts.
+    auto* badge = Box("Badge", area, {0.5f, 0.5f}, {0, CardStageY + CardSize.y / 2 + 22}, {340, 76});
     auto* pill = badge->AddComponent<Image>();
     pill->sprite = Theme::Rounded();
     pill->type = ImageType::Sliced;

@@ -134,8 +134,8 @@ FreeOfferItem* BuildFreeOfferItem(GameObject* parent) {
     auto* item = root->AddComponent<FreeOfferItem>();
     item->icon = Picture(Box("Icon", root, Left, {Space::Gap, 0}, {136, 136}, Left));
 
-    const float textLeft = 136 + 2 * Space::Gap, buttonWidth = 300;
-    auto* texts = Fill("Texts", root, textLeft, Space::Gap, buttonWidth + 2 * Space::Gap, Space::Gap);
+    const float textLeft = 136 + 2 * Space::Gap, buttonWidth = 280;
+    auto* texts = Fill("Texts", root, textLeft, Space::Gap, buttonWidth + 3 * Space::Gap, Space::Gap);
     auto* name = TopBand("Name", texts, 0, 56);
     item->nameLabel = Label(name, "Text", TextRole::Heading);
     item->nameLabel->fontSize = item->nameLabel->maxSize = Type::Body;
