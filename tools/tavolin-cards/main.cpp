@@ -50,8 +50,9 @@ constexpr const char* Usage =
     "wrong command line, 3 when the game's data or a picture cannot be loaded or written.\n";
 
 constexpr Engine::Color Backdrop = Engine::Color::FromBytes(0x14, 0x1b, 0x2d);
-// A glow's pulse and its sparks are drawn this long after a card is shown, the same for all.
-constexpr int SettleFrames = 24;
+// Frames between showing a card's glow and taking its picture; the sparks start settled, so
+// this only has to be the same for every card.
+constexpr int SettleFrames = 2;
 // Sheets stay below this many pixels a side.
 constexpr int MaxSheetSide = 4400;
 
@@ -179,9 +180,12 @@ bool DrawSheets(Engine::TestHost& host, const Options& o, const std::vector<cons
             auto* picture = Box("Picture", canvas, at, tile)->AddComponent<Engine::RawImage>();
             picture->texture = Engine::Texture::FromEncoded(Engine::Files::ReadAllBytes(o.out / (card.id + ".png")));
             auto* caption = Box("Caption", canvas, at + Vec2{0, -tile.y}, {tile.x, Caption})->AddComponent<Engine::Text>();
-            caption->text = card.id + "  " + card.title.Get(o.lang);
+            // Narrow tiles (the hand's) have room for the id alone.
+            caption->text = tile.x < 240 ? card.id : card.id + "  " + card.title.Get(o.lang);
             caption->fontStyle = Engine::FontStyle::Bold;
-            caption->fontSize = 18;
+            caption->bestFit = true;
+            caption->minSize = 10;
+            caption->maxSize = 18;
             caption->wrap = false;
             caption->alignment = Engine::TextAnchor::MiddleCenter;
         }

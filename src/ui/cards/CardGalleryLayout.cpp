@@ -25,13 +25,14 @@ using namespace Kit;
 
 namespace {
 
-constexpr Vec2 StageCard{580, 823};  // the design size at 0.935, so the stage and grid share the screen
-constexpr float StageTop = 40;
+// The design size at 0.884, with room above: a card turned in perspective grows towards the eye.
+constexpr Vec2 StageCard{548, 778};
+constexpr float StageTop = 80;
 
 void BuildStage(CardGallery& gallery, GameObject* root) {
+    // The stage's button and rotator share its object. It catches the drags that turn the card
+    // and the taps that show its description; the card itself turns edge-on, the stage stays put.
     auto* stage = Box("Stage", root, {0.5f, 1}, {0, -StageTop}, StageCard, {0.5f, 1});
-    // Catches the drags that turn the card and the taps that show its description; the card
-    // itself turns edge-on, so the drags are caught by this rect, which stays put.
     auto* catcher = stage->AddComponent<Engine::Image>();
     catcher->color = Color::Clear();
     gallery.stageButton = stage->AddComponent<Engine::Button>();
@@ -41,25 +42,26 @@ void BuildStage(CardGallery& gallery, GameObject* root) {
     gallery.stageRotator->target = gallery.stageCard->Rect();
     gallery.stageRotator->cardView = gallery.stageCard;
 
-    auto* info = Box("Info", root, {1, 1}, {-Space::Margin, -StageTop}, {Space::Touch, Space::Touch}, {1, 1});
+    auto* info = Box("Info", root, {1, 1}, {-Space::Margin, -Space::Margin}, {Space::Touch, Space::Touch}, {1, 1});
     BuildCardInfoButton(info, gallery.stageCard, Space::Touch);
 
     ButtonParts language = MakeButton(root, "LanguageButton", ButtonStyle::Quiet);
-    Place(language.object, {0, 1}, {Space::Margin, -StageTop}, {Space::Touch, Space::Touch}, {0, 1});
+    Place(language.object, {0, 1}, {Space::Margin, -Space::Margin}, {Space::Touch, Space::Touch}, {0, 1});
     gallery.languageButton = language.button;
     gallery.languageLabel = language.label;
+    language.label->GetGameObject()->SetName("LanguageLabel");
 
-    auto* caption = Box("Caption", root, {0.5f, 1}, {0, -StageTop - StageCard.y - 12}, {StageCard.x, 56}, {0.5f, 1});
-    gallery.caption = Label(caption, "Text", TextRole::Caption);
+    auto* band = Box("CaptionBand", root, {0.5f, 1}, {0, -StageTop - StageCard.y - 12}, {StageCard.x, 56}, {0.5f, 1});
+    gallery.caption = Label(band, "Caption", TextRole::Caption);
     gallery.caption->alignment = Engine::TextAnchor::MiddleCenter;
 }
 
 void BuildGrid(CardGallery& gallery, GameObject* root) {
     const float top = StageTop + StageCard.y + 84;
-    auto* view = Fill("Grid", root, Space::Margin, Space::Margin, Space::Margin, top);
+    auto* view = Fill("Scroll", root, Space::Margin, Space::Margin, Space::Margin, top);
     MakePanel(view);
     view->AddComponent<Engine::RectMask>();
-    auto* content = GameObject::Create("Content", view);
+    auto* content = GameObject::Create("Grid", view);
     Engine::RectTransform* ct = content->Transform();
     ct->SetAnchors({0, 1}, {1, 1});
     ct->SetPivot({0.5f, 1});

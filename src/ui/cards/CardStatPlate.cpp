@@ -30,7 +30,10 @@ void CardStatPlate::Set(int statValue) {
 
 void CardStatPlate::RefreshLanguage() {
     const bool painted = Loc::Language() == Data::GameLanguage::Russian && labeledSpriteRu;
-    if (plate) plate->sprite = painted ? labeledSpriteRu : blankSprite;
+    if (plate) {
+        plate->sprite = painted ? labeledSpriteRu : blankSprite;
+        plate->color = painted ? Engine::Color::White() : blankTint;
+    }
     if (!label) return;
     label->GetGameObject()->SetActive(!painted);
     if (!painted) label->text = Data::InvariantText::ToUpper(Loc::Get(StatKey(stat)));

@@ -6,6 +6,7 @@
 
 #include "data/CardDatabase.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
 
 namespace Tavolin::Engine {
 class Image;
@@ -23,6 +24,8 @@ public:
     Engine::Image* plate = nullptr;
     std::shared_ptr<const Engine::Sprite> labeledSpriteRu;  // the name painted in; may be absent
     std::shared_ptr<const Engine::Sprite> blankSprite;
+    // The blank plate is neutral; this tint gives it the stat's colour, as the painted ones have.
+    Engine::Color blankTint = Engine::Color::White();
     Engine::Text* label = nullptr;
     Engine::Text* value = nullptr;
 

@@ -100,7 +100,8 @@ void BuildFace(CardView& view, GameObject* front) {
     auto* bottom = Place("BottomShade", window, Bottom, {0, 0}, {0, 460});
     bottom->Transform()->SetAnchors({0, 0}, {1, 0});
     Picture(bottom, CardSprites::BottomShade())->raycastTarget = false;
-    Picture(Fill("Rim", front), CardSprites::Rim(), Color::White(), true);
+    // The rim's middle is empty: leaving it out saves blending the whole art window again.
+    Picture(Fill("Rim", front), CardSprites::Rim(), Color::White(), true)->fillCenter = false;
 }
 
 Text* Badge(const char* name, GameObject* front, Vec2 anchor, Vec2 position, const char* labelName) {
@@ -140,6 +141,9 @@ void BuildCategory(CardView& view, GameObject* front) {
 CardStatPlate* BuildStatPlate(CardView& view, GameObject* front, int index) {
     static constexpr std::array<const char*, 4> Painted = {"Sprites/Stats/StrengthRu", "Sprites/Stats/AgilityRu",
                                                            "Sprites/Stats/MasteryRu", "Sprites/Stats/IntelligenceRu"};
+    // The painted plates' colours, softened: they multiply the blank plate's grey.
+    static constexpr std::array<Color, 4> Tints = {Color{1, 0.62f, 0.5f}, Color{0.62f, 1, 0.74f}, Color{1, 0.9f, 0.52f},
+                                                   Color{0.64f, 0.82f, 1}};
     const std::string name = "StatPlate" + std::to_string(index);
     auto* object = Place(name.c_str(), front, BottomRight, {-24, view.statsBottomY}, {200, view.statHeight});
     auto* plate = object->AddComponent<CardStatPlate>();
@@ -147,6 +151,7 @@ CardStatPlate* BuildStatPlate(CardView& view, GameObject* front, int index) {
     plate->labeledSpriteRu = LoadSprite(Painted[static_cast<size_t>(index)]);
     plate->blankSprite = LoadSprite("Sprites/Stats/Blank");
     if (!plate->blankSprite) plate->blankSprite = CardSprites::Plate();
+    plate->blankTint = Tints[static_cast<size_t>(index)];
     plate->plate = Picture(Fill("Plate", object), plate->blankSprite);
     // The painted plates keep the name left of x = 132 and the number's well at x 138 … 194.
     auto* label = GameObject::Create("Label", object);
@@ -154,7 +159,7 @@ CardStatPlate* BuildStatPlate(CardView& view, GameObject* front, int index) {
     plate->label = Label(label, {FontStyle::Bold, 10, 17, TextAnchor::MiddleLeft, false, Ink});
     auto* value = GameObject::Create("Value", object);
     value->Transform()->Stretch(138, 7, 6, 7);
-    plate->value = Label(value, {FontStyle::Bold, 14, 32, TextAnchor::MiddleCenter, false, Ink});
+    plate->value = Label(value, {FontStyle::Bold, 14, 36, TextAnchor::MiddleCenter, false, Ink});
     return plate;
 }
 
@@ -182,7 +187,7 @@ void BuildBack(CardView& view, GameObject* root) {
     const auto config = CardConfig::Current();
     CardSprites::SpritePtr picture = config && config->cardBack ? config->cardBack : LoadSprite("Sprites/CardBack");
     if (picture) Picture(Fill("BackPicture", back, 12), picture);
-    Picture(Fill("BackRim", back), CardSprites::Rim(), Color::White(), true);
+    Picture(Fill("BackRim", back), CardSprites::Rim(), Color::White(), true)->fillCenter = false;
     back->SetActive(false);
     view.back = back;
 }
@@ -221,6 +226,7 @@ RarityGlow* BuildRarityGlow(CardView* card) {
     auto* halo = Fill("Glow", object, -CardSprites::GlowReach);
     glow->glow = Picture(halo, CardSprites::GlowHalo(), Color::White(), true);
     glow->glow->raycastTarget = false;
+    glow->glow->fillCenter = false;  // the middle lies under the card: never seen, never drawn
     glow->particles = Fill("Particles", halo, CardSprites::GlowReach)->AddComponent<UIParticles>();
     halo->SetActive(false);
     return glow;

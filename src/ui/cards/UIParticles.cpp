@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Sprite.hpp"
@@ -38,7 +39,10 @@ void UIParticles::OnDisable() {
 void UIParticles::Update() { Simulate(Engine::Time::UnscaledDeltaTime()); }
 
 void UIParticles::Restart() {
-    _rng = Engine::Random(seed);
+    // FNV-1a over the object's path: stable from run to run, unlike std::hash.
+    uint32_t place = 2166136261u;
+    for (char c : GetGameObject()->Path()) place = (place ^ static_cast<unsigned char>(c)) * 16777619u;
+    _rng = Engine::Random(seed ^ place);
     _alive = 0;
     _carry = 0;
     // An inactive emitter prewarms when it becomes active.
@@ -110,13 +114,11 @@ bool UIParticles::BuildGeometry(Engine::GeometryBuffer& out, const Engine::Textu
     const float u0 = spark->rect.x / tw, v0 = spark->rect.y / th;
     const float u1 = (spark->rect.x + spark->rect.width) / tw, v1 = (spark->rect.y + spark->rect.height) / th;
 
-    // Local to screen once for all sparks: the centre and the two axes, y flipped for the renderer.
-    const Engine::Mat4& m = Transform()->LocalToWorld();
-    const Vec2 centre = Transform()->GetRect().Center();
-    const Engine::Vec3 origin = m.MultiplyPoint({centre.x, centre.y, 0});
-    const float screenHeight = static_cast<float>(ctx.screenHeight);
-    const Vec2 o{origin.x, screenHeight - origin.y};
-    const Vec2 ax{m.m[0][0], -m.m[0][1]}, ay{m.m[1][0], -m.m[1][1]};
+    // Sparks are placed by their fraction of the rect, through the rect's own screen quad: a card
+    // turned in depth carries its sparks along in the same perspective.
+    const Engine::Quad quad = ScreenQuad(ctx);
+    const Vec2 size = Transform()->Size();
+    if (size.x <= 0 || size.y <= 0) return false;
     // Lighter than the glow itself, so the sparks read against it.
     const Color tint = Color::Lerp(_colour * color, Color::White(), 0.45f);
 
@@ -128,14 +130,14 @@ bool UIParticles::BuildGeometry(Engine::GeometryBuffer& out, const Engine::Textu
         const float fade = std::min(1.f, t / 0.12f) * std::pow(1 - t, 1.3f);
         const float twinkle = 0.8f + 0.2f * std::sin(p.age * 7.f + p.phase);
         const float half = p.size * (1 - 0.4f * t) * 0.5f;
-        const Vec2 c = o + ax * p.position.x + ay * p.position.y;
-        const Vec2 hx = ax * half, hy = ay * half;
+        const Vec2 lo{0.5f + (p.position.x - half) / size.x, 0.5f + (p.position.y - half) / size.y};
+        const Vec2 hi{0.5f + (p.position.x + half) / size.x, 0.5f + (p.position.y + half) / size.y};
         const Color col = tint.WithAlpha(alpha * fade * twinkle);
         const int base = static_cast<int>(out.vertices.size());
-        out.vertices.push_back({c - hx - hy, col, {u0, v1}});
-        out.vertices.push_back({c - hx + hy, col, {u0, v0}});
-        out.vertices.push_back({c + hx + hy, col, {u1, v0}});
-        out.vertices.push_back({c + hx - hy, col, {u1, v1}});
+        out.vertices.push_back({quad.PointAt(lo), col, {u0, v1}});
+        out.vertices.push_back({quad.PointAt({lo.x, hi.y}), col, {u0, v0}});
+        out.vertices.push_back({quad.PointAt(hi), col, {u1, v0}});
+        out.vertices.push_back({quad.PointAt({hi.x, lo.y}), col, {u1, v1}});
         for (int k : {0, 1, 2, 0, 2, 3}) out.indices.push_back(base + k);
     }
     return true;

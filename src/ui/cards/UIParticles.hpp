@@ -22,7 +22,9 @@ public:
 
     // --- Authored ---
     std::shared_ptr<const Engine::Sprite> sprite;  // null: the soft spark made in code
-    uint32_t seed = 20240;                         // the same seed gives the same sparks
+    // With the object's place in the scene it decides the sparks: the same seed and place give the
+    // same sparks every run, and neighbouring cards still differ.
+    uint32_t seed = 20240;
     float lifetimeMin = 1.2f, lifetimeMax = 2.2f;  // seconds
     float speedMin = 12, speedMax = 40;            // layout units per second, away from the edge
     float sizeMin = 18, sizeMax = 40;              // layout units across
