@@ -3,12 +3,16 @@
 // the open button and the pack picture, crystal packs at their daily limit, free offers that
 // count down to midnight and come back, and the countdown's form.
 #include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Image.hpp"
 #include "localization/Loc.hpp"
 #include "services/ErrorKeys.hpp"
 #include "ui/kit/DisabledLook.hpp"
 #include "ui/menu/MessagePopup.hpp"
+#include "ui/menu/TabGroup.hpp"
 #include "ui/shop/BoosterShopItem.hpp"
 #include "ui/shop/Countdown.hpp"
 #include "ui/shop/CrystalPackItem.hpp"
@@ -233,6 +237,45 @@ TEST_F(ShopScreenTest, AClaimedOfferCountsDownToMidnightAndComesBack) {
     host.StepSeconds(1.05);
     EXPECT_TRUE(offer->claimButton->Interactable());
     EXPECT_EQ(offer->claimLabel->text, "ЗАБРАТЬ");
+}
+
+// Every label of both tabs and of the opening's stages fits its place, with the longest
+// captions the states bring (open counts, "purchased", countdowns, the sale), in both
+// languages and at the small and the large phone size.
+TEST_F(ShopScreenTest, NoLabelOfTheShopOrTheOpeningSpillsOut) {
+    LoadShop();
+    ASSERT_TRUE(Bought("series1", 10));
+    ASSERT_TRUE(Bought("silver", 1));
+    ShowShop();
+    TapAt("Canvas//CrystalsViewTab");
+    for (const auto& pack : Config().shop->crystalPacks) Shop()->OnBuyPack(&pack);
+    for (const auto& offer : Config().shop->freeOffers) Shop()->OnClaim(&offer);
+    Opening()->Open(Booster("series1"));
+    TapPackAndReveal();
+    auto spilled = [&](const char* where) {
+        std::vector<std::string> labels;
+        for (auto* label : At(where)->GetComponentsInChildren<Engine::Text>())
+            if (label->Overflows()) labels.push_back(label->GetGameObject()->Path() + " \"" + label->text + "\"");
+        return labels;
+    };
+    for (auto [width, height] : {std::pair{720, 1280}, std::pair{1080, 1920}}) {
+        for (auto language : {Data::GameLanguage::Russian, Data::GameLanguage::English}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) +
+                         (language == Data::GameLanguage::Russian ? " ru" : " en"));
+            host.SetScreenSize(width, height);
+            Loc::SetLanguage(language);
+            for (int tab : {UI::ShopScreen::ShowcaseTab, UI::ShopScreen::CrystalsTab}) {
+                Shop()->tabs->Select(tab);
+                host.StepSeconds(0.1);
+                EXPECT_EQ(spilled("Canvas/Screens/ShopScreen"), std::vector<std::string>{}) << tab;
+            }
+            for (int view = 0; view < 2; ++view) {
+                host.StepSeconds(0.3);
+                EXPECT_EQ(spilled("Canvas//BoosterOpeningScreen"), std::vector<std::string>{}) << view;
+                Opening()->ToggleAll();
+            }
+        }
+    }
 }
 
 TEST(Countdown, ReadsHoursMinutesAndSecondsWithHoursOverNinetyNineInFull) {
