@@ -17,6 +17,7 @@
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
@@ -83,7 +84,26 @@ void BoosterOpeningScreen::OnEnable() {
     _languageChanged = Loc::LanguageChanged().Subscribe([this] { OnLanguageChanged(); });
 }
 
-void BoosterOpeningScreen::OnDisable() { _languageChanged.Reset(); }
+void BoosterOpeningScreen::OnDisable() {
+    _languageChanged.Reset();
+    SetCovering(false);
+}
+
+void BoosterOpeningScreen::LateUpdate() {
+    // Only once the fade-in is over: until then the menu shows through.
+    SetCovering(!_closing && Group()->alpha >= 1);
+}
+
+void BoosterOpeningScreen::SetCovering(bool covering) {
+    if (covering == _covering) return;
+    _covering = covering;
+    if (_coverGroups.empty())
+        for (GameObject* layer : covers)
+            // A layer with a group of its own keeps it untouched (and is drawn).
+            if (layer && !layer->GetComponent<CanvasGroup>()) _coverGroups.push_back(layer->AddComponent<CanvasGroup>());
+    // A transparent group is skipped whole by the renderer and still passes taps on (to this screen).
+    for (CanvasGroup* group : _coverGroups) group->alpha = covering ? 0.f : 1.f;
+}
 
 // --- Opening and closing ---
 
@@ -93,11 +113,14 @@ void BoosterOpeningScreen::Open(BoosterPtr booster) {
     // One opening at a time: a second request while one runs would open a booster unseen.
     if (_busy || !booster) return;
     _booster = std::move(booster);
+    _closing = false;
     PopupBase::Open();
     StartOpening();
 }
 
 void BoosterOpeningScreen::Close() {
+    _closing = true;
+    SetCovering(false);
     StopAllRoutines();
     _opening = {};
     _popIn = {};

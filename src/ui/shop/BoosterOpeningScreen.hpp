@@ -19,6 +19,7 @@
 
 namespace Tavolin::Engine {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
@@ -84,6 +85,9 @@ public:
 
     Engine::Color newColor{0.1f, 0.75f, 0.25f, 1};
     Engine::Color duplicateColor{0.85f, 0.45f, 0.1f, 1};
+    // Layers beneath that the opaque screen hides completely (the menu's background, screens
+    // and navigation bar): they are not drawn while it is fully shown. Optional.
+    std::vector<Engine::GameObject*> covers;
 
     // Opens one held booster of this kind. The booster is looked up among the configuration's
     // shared assets, so the backend sees the same asset (the welcome booster counts as such).
@@ -115,6 +119,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     Engine::Routine OpenRoutine();
@@ -128,6 +133,8 @@ private:
     void PreloadArt();
     void ReleasePreloadedArt();
     bool FirstArtReady() const;
+    // Stops or resumes drawing the covered layers.
+    void SetCovering(bool covering);
 
     BoosterPtr _booster;
     std::optional<Services::BoosterOpenResult> _result;
@@ -140,6 +147,9 @@ private:
     bool _packTapped = false;
     bool _busy = false;
     double _tappedAt = 0;  // real time of the pack tap, for the development log
+    bool _closing = false;
+    bool _covering = false;
+    std::vector<Engine::CanvasGroup*> _coverGroups;  // made for the covered layers, one each
     Engine::RoutineHandle _opening;
     Engine::RoutineHandle _popIn;
     Engine::SubscriptionSet _buttons;

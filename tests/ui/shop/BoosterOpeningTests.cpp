@@ -2,9 +2,13 @@
 // and flash with the first card's picture ready, paging and the counter, the grid, the new and
 // duplicate marks, selling only this booster's duplicates, the next booster, and the failures.
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/core/RectTransform.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/UIRenderer.hpp"
 #include "localization/Loc.hpp"
 #include "services/ErrorKeys.hpp"
 #include "ui/cards/CardView.hpp"
@@ -218,6 +222,39 @@ TEST_F(BoosterOpeningTest, ClosingAtThePackKeepsTheOpenedCards) {
     host.Step(2);
     EXPECT_TRUE(Opening()->packStage->ActiveSelf());
     EXPECT_EQ(Boosters()->GetUnopenedCount("series1"), 1);
+}
+
+TEST_F(BoosterOpeningTest, TheMenuBeneathIsNotDrawnWhileTheOpeningCoversIt) {
+    LoadShop();
+    ShowShop();
+    ASSERT_TRUE(Bought("series1", 1));
+    // Graphics drawn this frame below the menu's screens and navigation bar.
+    auto menuDrawn = [] {
+        int drawn = 0;
+        Engine::UIRenderer::ForEachGraphic(Engine::UIRenderer::Purpose::Drawing,
+                                           [&](Engine::Graphic& g, float alpha, const std::optional<Engine::Rect>&) {
+                                               const std::string path = g.GetGameObject()->Path();
+                                               if (alpha > 0 && (path.starts_with("Canvas/Screens") || path.starts_with("Canvas/NavBar")))
+                                                   ++drawn;
+                                           });
+        return drawn;
+    };
+    ASSERT_GT(menuDrawn(), 0);
+    Opening()->Open(Booster("series1"));
+    host.Step();
+    EXPECT_GT(menuDrawn(), 0);  // fading in: the menu still shows through
+    host.StepSeconds(0.3);
+    EXPECT_EQ(menuDrawn(), 0);
+    // A question over the opening leaves it covering.
+    TapPackAndReveal();
+    TapAt("Canvas//BoosterOpeningScreen//SellButton");
+    EXPECT_EQ(menuDrawn(), 0);
+    AnswerConfirm(false);
+    TapAt("Canvas//BoosterOpeningScreen//DoneButton");
+    EXPECT_GT(menuDrawn(), 0);  // from the first frame of closing
+    host.StepSeconds(0.3);
+    EXPECT_FALSE(Opening()->IsOpen());
+    EXPECT_GT(menuDrawn(), 0);
 }
 
 }  // namespace
