@@ -207,7 +207,10 @@ Routine BoosterOpeningScreen::OpenRoutine() {
     Show(packStage, false);
     Show(revealStage, true);
     Show(allView, false);
-    Show(singleView, true);
+    // A booster may draw no card at all; then there is nothing to page through or to list.
+    Show(singleView, !_cards.empty());
+    Show(toggleOverlayButton, !_cards.empty());
+    Show(showAllButton, !_cards.empty());
     ShowSingle(0, true);
     RefreshFooter();
     _busy = false;

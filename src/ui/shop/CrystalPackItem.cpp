@@ -5,7 +5,6 @@
 #include "boot/GameServices.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -24,14 +23,6 @@ void CrystalPackItem::Awake() {
 void CrystalPackItem::Bind(const Data::CrystalPackDefinition* pack) {
     _pack = pack;
     if (icon && pack) icon->sprite = pack->icon;
-    Refresh();
-}
-
-void CrystalPackItem::Update() {
-    // Real time, so the countdown keeps going whatever the game's time scale.
-    _timer -= Engine::Time::UnscaledDeltaTime();
-    if (_timer > 0) return;
-    _timer = 1;
     Refresh();
 }
 

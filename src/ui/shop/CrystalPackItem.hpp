@@ -4,8 +4,8 @@
 #pragma once
 
 #include "data/ShopConfig.hpp"
-#include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
+#include "ui/shop/ShopTimedItem.hpp"
 
 namespace Tavolin::Engine {
 class Button;
@@ -15,7 +15,7 @@ class Text;
 
 namespace Tavolin::UI {
 
-class CrystalPackItem final : public Engine::Behaviour {
+class CrystalPackItem final : public ShopTimedItem {
 public:
     // --- Authored ---
     Engine::Image* icon = nullptr;
@@ -30,15 +30,13 @@ public:
     const Data::CrystalPackDefinition* Pack() const { return _pack; }
 
     void Bind(const Data::CrystalPackDefinition* pack);
-    void Refresh();
+    void Refresh() override;
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
     const Data::CrystalPackDefinition* _pack = nullptr;
-    float _timer = 0;  // seconds until the next refresh
     Engine::Event<const Data::CrystalPackDefinition*> _buyRequested;
     Engine::Subscription _buy;
 };

@@ -3,7 +3,6 @@
 
 #include "boot/GameServices.hpp"
 #include "data/InvariantText.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -22,13 +21,6 @@ void FreeOfferItem::Awake() {
 void FreeOfferItem::Bind(const Data::FreeOfferDefinition* offer) {
     _offer = offer;
     if (icon && offer) icon->sprite = offer->icon;
-    Refresh();
-}
-
-void FreeOfferItem::Update() {
-    _timer -= Engine::Time::UnscaledDeltaTime();
-    if (_timer > 0) return;
-    _timer = 1;
     Refresh();
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "data/ShopConfig.hpp"
-#include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
+#include "ui/shop/ShopTimedItem.hpp"
 
 namespace Tavolin::Engine {
 class Button;
@@ -15,7 +15,7 @@ class Text;
 
 namespace Tavolin::UI {
 
-class FreeOfferItem final : public Engine::Behaviour {
+class FreeOfferItem final : public ShopTimedItem {
 public:
     // --- Authored ---
     Engine::Image* icon = nullptr;
@@ -30,15 +30,13 @@ public:
     const Data::FreeOfferDefinition* Offer() const { return _offer; }
 
     void Bind(const Data::FreeOfferDefinition* offer);
-    void Refresh();
+    void Refresh() override;
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
     const Data::FreeOfferDefinition* _offer = nullptr;
-    float _timer = 0;  // seconds until the next refresh
     Engine::Event<const Data::FreeOfferDefinition*> _claimRequested;
     Engine::Subscription _claim;
 };
