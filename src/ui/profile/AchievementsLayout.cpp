@@ -1,0 +1,140 @@
+// The achievements popup: the summary over a scrolling list of rows. A row holds the name and
+// condition at the left, the claim button or the "claimed" mark at the right, the progress bar
+// and the rewards with their pictures below.
+#include "ui/profile/ProfileLayout.hpp"
+
+#include "engine/core/RectTransform.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/LayoutElementComponent.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Text.hpp"
+#include "ui/kit/Widgets.hpp"
+#include "ui/menu/AvatarView.hpp"
+#include "ui/menu/UIStyle.hpp"
+#include "ui/profile/AchievementItem.hpp"
+#include "ui/profile/AchievementRewardView.hpp"
+#include "ui/profile/AchievementsPopup.hpp"
+
+namespace Tavolin::UI {
+
+using namespace Engine;
+using namespace Kit;
+
+namespace {
+constexpr float RowHeight = 300;
+constexpr float RewardWidth = 250, RewardHeight = 84;
+constexpr float ClaimWidth = 230;
+}  // namespace
+
+AchievementRewardView* BuildAchievementReward(GameObject* parent) {
+    // Built asleep, like every copy made while the list is on screen.
+    auto* root = GameObject::Create("Reward", parent);
+    root->SetActive(false);
+    root->Transform()->SetSizeDelta({RewardWidth, RewardHeight});
+    auto* view = root->AddComponent<AchievementRewardView>();
+    auto* holder = Box("Picture", root, {0, 0.5f}, {0, 0}, {RewardHeight, RewardHeight}, {0, 0.5f});
+    auto* ring = holder->AddComponent<Image>();
+    ring->sprite = Theme::Disc();
+    ring->color = Palette::Night;
+    ring->raycastTarget = false;
+    auto* image = Fill("Image", holder, 4, 4, 4, 4)->AddComponent<Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    view->picture = holder->AddComponent<AvatarView>();
+    view->picture->image = image;
+    view->picture->maskImage = ring;
+    view->crystalIcon = Theme::Picture("Sprites/Icons/Crystal");
+    view->label = Label(root, "Label", TextRole::Caption);
+    view->label->GetGameObject()->Transform()->Stretch(RewardHeight + 12, 0, 0, 0);
+    view->label->fontStyle = FontStyle::Bold;
+    root->SetActive(true);
+    return view;
+}
+
+AchievementItem* BuildAchievementItem(GameObject* parent) {
+    auto* root = GameObject::Create("AchievementItem", parent);
+    root->SetActive(false);
+    root->AddComponent<LayoutElement>()->preferredHeight = RowHeight;
+    MakePanel(root, PanelStyle::Light)->raycastTarget = false;
+    auto* item = root->AddComponent<AchievementItem>();
+
+    // A gold edge at the left marks a reward waiting to be taken.
+    auto* ready = Box("ReadyMark", root, {0, 0.5f}, {0, 0}, {10, RowHeight - 48}, {0, 0.5f});
+    auto* readyImage = ready->AddComponent<Image>();
+    readyImage->sprite = Theme::Rounded();
+    readyImage->type = ImageType::Sliced;
+    readyImage->pixelsPerUnitMultiplier = 6;
+    readyImage->color = UIStyle::Gold;
+    readyImage->raycastTarget = false;
+    item->readyMark = ready;
+
+    const float textRight = ClaimWidth + 2 * 28;
+    item->titleLabel = Label(TopBand("Title", root, -22, 52), "TitleLabel", TextRole::Heading);
+    item->titleLabel->GetGameObject()->Transform()->Stretch(32, 0, textRight, 0);
+    item->titleLabel->fontSize = item->titleLabel->maxSize = 40;
+    item->descriptionLabel = Label(TopBand("Description", root, -76, 44), "DescriptionLabel", TextRole::Caption);
+    item->descriptionLabel->GetGameObject()->Transform()->Stretch(32, 0, textRight, 0);
+
+    auto* bar = TopBand("Progress", root, -132, 40);
+    bar->Transform()->SetOffsetMin({32, bar->Transform()->OffsetMin().y});
+    bar->Transform()->SetOffsetMax({-textRight, bar->Transform()->OffsetMax().y});
+    auto* track = bar->AddComponent<Image>();
+    track->sprite = Theme::Rounded();
+    track->type = ImageType::Sliced;
+    track->pixelsPerUnitMultiplier = 1.5f;
+    track->color = Palette::Night;
+    track->raycastTarget = false;
+    auto* fill = Fill("Fill", bar)->AddComponent<Image>();
+    fill->sprite = Theme::Rounded();
+    fill->type = ImageType::Sliced;
+    fill->pixelsPerUnitMultiplier = 1.5f;
+    fill->color = Palette::Teal;
+    fill->raycastTarget = false;
+    item->progressFill = fill->GetGameObject()->Transform();
+    item->progressLabel = Label(bar, "ProgressLabel", TextRole::Number);
+    item->progressLabel->alignment = TextAnchor::MiddleCenter;
+    item->progressLabel->fontSize = item->progressLabel->maxSize = Type::Small;
+
+    auto* rewards = BottomBand("Rewards", root, 20, RewardHeight, 32);
+    auto* row = rewards->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 16;
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    row->childAlignment = TextAnchor::MiddleLeft;
+    item->rewardsRow = rewards;
+    item->rewardTemplate = BuildAchievementReward;
+
+    ButtonParts claim = MakeButton(root, "ClaimButton", ButtonStyle::Primary, "achievements.claim");
+    Place(claim.object, {1, 1}, {-28, -28}, {ClaimWidth, Space::Touch}, {1, 1});
+    item->claimButton = claim.button;
+    Text* claimed = Label(root, "ClaimedMark", TextRole::Button, "achievements.claimed");
+    Place(claimed->GetGameObject(), {1, 1}, {-28, -28}, {ClaimWidth, Space::Touch}, {1, 1});
+    claimed->color = Palette::NewBadge;
+    claimed->fontSize = claimed->maxSize = Type::Body;
+    item->claimedMark = claimed->GetGameObject();
+    root->SetActive(true);
+    return item;
+}
+
+AchievementsPopup* BuildAchievementsPopup(GameObject* parent) {
+    PopupParts parts = MakePopupWindow(parent, "AchievementsPopup", {Space::PopupWidth, 1720});
+    auto* popup = parts.root->AddComponent<AchievementsPopup>();
+    popup->window = parts.window->Transform();
+    popup->closeButton = parts.close.button;
+    SetPopupTitle(parts, "achievements.title");
+
+    popup->summaryLabel = Label(TopBand("Summary", parts.body, 0, 52), "SummaryLabel", TextRole::Heading);
+    popup->summaryLabel->alignment = TextAnchor::MiddleCenter;
+    popup->summaryLabel->color = UIStyle::Gold;
+    popup->summaryLabel->fontSize = popup->summaryLabel->maxSize = Type::Body;
+    ScrollParts scroll = MakeScrollList(parts.body, "List");
+    scroll.object->Transform()->Stretch(0, 0, 0, 72);
+    popup->scroll = scroll.scroll;
+    popup->list = scroll.content;
+    popup->itemTemplate = BuildAchievementItem;
+    return popup;
+}
+
+}  // namespace Tavolin::UI

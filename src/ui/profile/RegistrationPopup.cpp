@@ -1,0 +1,78 @@
+// Registration: the service checks and trims the nickname; the popup shows why it refused.
+#include "ui/profile/RegistrationPopup.hpp"
+
+#include "audio/AudioManager.hpp"
+#include "boot/GameServices.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Text.hpp"
+#include "localization/Loc.hpp"
+#include "ui/profile/CosmeticPicker.hpp"
+#include "ui/profile/ProfileText.hpp"
+
+namespace Tavolin::UI {
+
+using namespace Engine;
+using Services::GameServices;
+
+void RegistrationPopup::Awake() {
+    if (confirmButton) _controls += confirmButton->Clicked().Subscribe([this] { Confirm(); });
+    if (nicknameInput) {
+        nicknameInput->characterLimit = ProfileText::NicknameMaxLength();
+        _controls += nicknameInput->ValueChanged().Subscribe([this](const std::string&) {
+            _errorKey.clear();
+            ShowError();
+        });
+    }
+}
+
+void RegistrationPopup::OnEnable() {
+    _language = Loc::LanguageChanged().Subscribe([this] { ShowError(); });
+}
+
+void RegistrationPopup::OnDisable() { _language.Reset(); }
+
+void RegistrationPopup::Show(std::function<void()> onDone) {
+    _onDone = std::move(onDone);
+    if (nicknameInput) nicknameInput->SetText("");
+    _errorKey.clear();
+    ShowError();
+    Open();
+    if (avatarPicker) avatarPicker->Init(Data::CosmeticKind::Avatar, {}, false);
+}
+
+void RegistrationPopup::Confirm() {
+    if (_busy) return;
+    auto* profile = GameServices::Profile();
+    if (!profile) return;
+    _busy = true;
+    if (confirmButton) confirmButton->SetInteractable(false);
+    const std::string nickname = nicknameInput ? nicknameInput->Text() : std::string();
+    const std::string avatarId = avatarPicker ? avatarPicker->SelectedId() : std::string();
+    WeakRef<RegistrationPopup> self(this);
+    profile->RegisterAsync(nickname, avatarId).Then([self](const Services::OperationResult& result) {
+        if (RegistrationPopup* popup = self.Get()) popup->Finish(result);
+    });
+}
+
+void RegistrationPopup::Finish(const Services::OperationResult& result) {
+    _busy = false;
+    if (confirmButton) confirmButton->SetInteractable(true);
+    if (result.Success()) {
+        Close();
+        auto onDone = std::move(_onDone);
+        _onDone = nullptr;
+        if (onDone) onDone();
+        return;
+    }
+    _errorKey = result.ErrorKey();
+    ShowError();
+    Audio::AudioManager::Play(Data::Sfx::Error);
+}
+
+void RegistrationPopup::ShowError() {
+    if (errorLabel) errorLabel->text = _errorKey.empty() ? std::string() : ProfileText::NicknameError(_errorKey);
+}
+
+}  // namespace Tavolin::UI
