@@ -24,17 +24,25 @@ using namespace Kit;
 
 namespace {
 constexpr float RowHeight = 300;
-constexpr float RewardWidth = 250, RewardHeight = 84;
+constexpr float RewardHeight = 84;
 constexpr float ClaimWidth = 230;
 }  // namespace
 
 AchievementRewardView* BuildAchievementReward(GameObject* parent) {
-    // Built asleep, like every copy made while the list is on screen.
+    // Built asleep, like every copy made while the list is on screen. The picture and the line
+    // sit in a row of their own, so a reward without a picture (a title) starts at the left.
     auto* root = GameObject::Create("Reward", parent);
     root->SetActive(false);
-    root->Transform()->SetSizeDelta({RewardWidth, RewardHeight});
+    root->Transform()->SetSizeDelta({RewardHeight, RewardHeight});
+    auto* row = root->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 12;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    row->childAlignment = TextAnchor::MiddleLeft;
     auto* view = root->AddComponent<AchievementRewardView>();
-    auto* holder = Box("Picture", root, {0, 0.5f}, {0, 0}, {RewardHeight, RewardHeight}, {0, 0.5f});
+
+    auto* holder = GameObject::Create("Picture", root);
+    auto* size = holder->AddComponent<LayoutElement>();
+    size->minWidth = size->preferredWidth = size->minHeight = size->preferredHeight = RewardHeight;
     auto* ring = holder->AddComponent<Image>();
     ring->sprite = Theme::Disc();
     ring->color = Palette::Night;
@@ -46,9 +54,11 @@ AchievementRewardView* BuildAchievementReward(GameObject* parent) {
     view->picture->image = image;
     view->picture->maskImage = ring;
     view->crystalIcon = Theme::Picture("Sprites/Icons/Crystal");
+
     view->label = Label(root, "Label", TextRole::Caption);
-    view->label->GetGameObject()->Transform()->Stretch(RewardHeight + 12, 0, 0, 0);
     view->label->fontStyle = FontStyle::Bold;
+    view->label->wrap = false;
+    view->label->bestFit = false;
     root->SetActive(true);
     return view;
 }
@@ -99,8 +109,8 @@ AchievementItem* BuildAchievementItem(GameObject* parent) {
 
     auto* rewards = BottomBand("Rewards", root, 20, RewardHeight, 32);
     auto* row = rewards->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 16;
-    row->childControlWidth = row->childControlHeight = false;
+    row->spacing = 28;
+    row->childControlHeight = false;  // each reward as wide as its picture and line need
     row->childForceExpandWidth = row->childForceExpandHeight = false;
     row->childAlignment = TextAnchor::MiddleLeft;
     item->rewardsRow = rewards;

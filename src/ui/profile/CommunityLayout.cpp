@@ -30,13 +30,14 @@ CommunityPopup::LinkButton BuildCommunityLink(GameObject* parent) {
 }  // namespace
 
 CommunityPopup* BuildCommunityPopup(GameObject* parent) {
-    PopupParts parts = MakePopupWindow(parent, "CommunityPopup", {Space::PopupWidth, 860});
+    PopupParts parts = MakePopupWindow(parent, "CommunityPopup", {Space::PopupWidth, 720});
     auto* popup = parts.root->AddComponent<CommunityPopup>();
     popup->window = parts.window->Transform();
     popup->closeButton = parts.close.button;
     SetPopupTitle(parts, "community.title");
 
     ScrollParts scroll = MakeScrollList(parts.body, "List");
+    scroll.object->Transform()->Stretch();
     popup->list = scroll.content;
     popup->linkTemplate = BuildCommunityLink;
     return popup;

@@ -58,7 +58,8 @@ void CommunityPopup::Refresh() {
     }
     for (size_t i = 0; i < _links.size() && i < links.size(); ++i) {
         const Data::SocialLink& link = links[i];
-        if (_links[i].label) _links[i].label->text = link.label.Get(Loc::Language());
+        // In capitals, like every button caption.
+        if (_links[i].label) _links[i].label->text = Data::InvariantText::ToUpper(link.label.Get(Loc::Language()));
         if (_links[i].icon) {
             _links[i].icon->sprite = link.icon;
             _links[i].icon->SetEnabled(link.icon != nullptr);

@@ -117,16 +117,17 @@ CosmeticItem* BuildCosmeticItem(GameObject* parent) {
     plateImage->raycastTarget = false;
     item->textPlate = plate;
     item->textLabel = Label(plate, "Label", TextRole::Heading);
-    item->textLabel->GetGameObject()->Transform()->Stretch(16, 4, 16, 4);
+    // Clear of the lock in the corner on both sides, so the name stays centred.
+    item->textLabel->GetGameObject()->Transform()->Stretch(56, 4, 56, 4);
     item->textLabel->alignment = TextAnchor::MiddleCenter;
     item->textLabel->fontSize = item->textLabel->maxSize = Type::Body;
 
-    auto* locked = Box("LockedMark", root, {1, 1}, {-6, -6}, {60, 60}, {1, 1});
+    auto* locked = Box("LockedMark", root, {1, 1}, {-4, -4}, {52, 52}, {1, 1});
     auto* disc = locked->AddComponent<Image>();
     disc->sprite = Theme::Disc();
     disc->color = Palette::Night.WithAlpha(0.9f);
     disc->raycastTarget = false;
-    auto* lock = Fill("Icon", locked, 12, 12, 12, 12)->AddComponent<Image>();
+    auto* lock = Fill("Icon", locked, 10, 10, 10, 10)->AddComponent<Image>();
     lock->sprite = Theme::Picture("Sprites/Nav/Lock");
     lock->preserveAspect = true;
     lock->color = Palette::Gold;
@@ -144,7 +145,7 @@ CosmeticPicker* BuildCosmeticPicker(GameObject* parent, float width) {
     picker->wideCellSize = {(width - Space::Gap) / 2, 96};
     picker->itemTemplate = BuildCosmeticItem;
 
-    auto* grid = TopBand("Grid", root, 0, 4 * 96 + 3 * Space::Gap);
+    auto* grid = TopBand("Grid", root, 0, CosmeticGridHeight);
     auto* layout = grid->AddComponent<GridLayoutGroup>();
     layout->cellSize = picker->cellSize;
     layout->spacing = {Space::Gap, Space::Gap};
@@ -154,11 +155,16 @@ CosmeticPicker* BuildCosmeticPicker(GameObject* parent, float width) {
     picker->emptyLabel->alignment = TextAnchor::MiddleCenter;
     picker->emptyLabel->GetGameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
 
-    auto* pages = BottomBand("Pages", root, 0, 100);
-    ButtonParts prev = MakeIconButton(pages, "PrevPage", "Sprites/Nav/Prev", 100, Palette::Panel);
-    Place(prev.object, {0.5f, 0.5f}, {-200, 0}, {100, 100});
-    ButtonParts next = MakeIconButton(pages, "NextPage", "Sprites/Nav/Next", 100, Palette::Panel);
-    Place(next.object, {0.5f, 0.5f}, {200, 0}, {100, 100});
+    auto* pages = BottomBand("Pages", root, 0, Space::Touch);
+    ButtonParts prev = MakeIconButton(pages, "PrevPage", "Sprites/Nav/Prev", Space::Touch, Palette::BarEdge);
+    Place(prev.object, {0.5f, 0.5f}, {-200, 0}, {Space::Touch, Space::Touch});
+    ButtonParts next = MakeIconButton(pages, "NextPage", "Sprites/Nav/Next", Space::Touch, Palette::BarEdge);
+    Place(next.object, {0.5f, 0.5f}, {200, 0}, {Space::Touch, Space::Touch});
+    // The chevron fades on the first and the last page.
+    for (const ButtonParts& arrow : {prev, next}) {
+        arrow.button->targetGraphic = arrow.object->FindChild("Icon")->GetComponent<Image>();
+        arrow.button->colors.disabledColor = Palette::TextLight.WithAlpha(0.25f);
+    }
     picker->prevPage = prev.button;
     picker->nextPage = next.button;
     picker->pageLabel = Label(pages, "PageLabel", TextRole::Number);
@@ -202,7 +208,7 @@ void BuildKindTabs(GameObject* parent, CosmeticsPopup* popup) {
 }  // namespace
 
 CosmeticsPopup* BuildCosmeticsPopup(GameObject* parent) {
-    PopupParts parts = MakePopupWindow(parent, "CosmeticsPopup", {Space::PopupWidth, 1420});
+    PopupParts parts = MakePopupWindow(parent, "CosmeticsPopup", {Space::PopupWidth, 1460});
     auto* popup = parts.root->AddComponent<CosmeticsPopup>();
     popup->window = parts.window->Transform();
     popup->closeButton = parts.close.button;
@@ -214,7 +220,7 @@ CosmeticsPopup* BuildCosmeticsPopup(GameObject* parent) {
     BuildKindTabs(TopBand("Kinds", parts.body, -244, Space::Touch), popup);
 
     popup->picker = BuildCosmeticPicker(parts.body, width);
-    Place(popup->picker->GetGameObject(), {0.5f, 1}, {0, -388}, {width, 4 * 96 + 3 * Space::Gap + 116}, {0.5f, 1});
+    Place(popup->picker->GetGameObject(), {0.5f, 1}, {0, -388}, {width, CosmeticPickerHeight}, {0.5f, 1});
 
     popup->hintLabel = Label(parts.body, "HintLabel", TextRole::Caption);
     Place(popup->hintLabel->GetGameObject(), {0.5f, 0}, {0, Space::ButtonHeight + 16}, {width, 84}, {0.5f, 0});

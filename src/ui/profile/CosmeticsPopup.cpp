@@ -57,7 +57,11 @@ void CosmeticsPopup::SelectKind(CosmeticKind kind, bool sound) {
     _kind = kind;
     for (const KindTab& tab : tabs) {
         const bool on = tab.kind == kind;
-        if (tab.background) tab.background->color = on ? tabOn : tabOff;
+        if (tab.background) {
+            tab.background->color = on ? tabOn : tabOff;
+            // The button tints the background by state; it must tint the new colour.
+            if (tab.button) tab.button->RefreshBaseColor();
+        }
         if (tab.label) tab.label->color = on ? Color::White() : Color::Black();
     }
     if (picker) {

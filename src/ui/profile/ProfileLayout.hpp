@@ -42,6 +42,9 @@ GeneralSettingsView* BuildGeneralSettingsView(Engine::GameObject* parent);
 void SetPopupTitle(const Kit::PopupParts& parts, std::string_view key);
 // The player's card: user-bar art behind the avatar in its frame, nickname and title.
 ProfilePreview* BuildProfilePreview(Engine::GameObject* parent);
+// The grid of four rows of wide cells, the page row and the gap between them.
+inline constexpr float CosmeticGridHeight = 4 * 96 + 3 * 24;
+inline constexpr float CosmeticPickerHeight = CosmeticGridHeight + 16 + 120;
 // A paged grid as wide as `width`: four square cells a row, or two wide ones, and the page row.
 CosmeticPicker* BuildCosmeticPicker(Engine::GameObject* parent, float width);
 CosmeticItem* BuildCosmeticItem(Engine::GameObject* parent);

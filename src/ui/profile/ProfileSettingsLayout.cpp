@@ -1,5 +1,5 @@
 // The profile tab, top to bottom: the preview card, the look and nickname buttons, the
-// achievements button with its badge, code redemption, and progress deletion at the foot.
+// achievements button with its badge, code redemption, and progress deletion set apart below.
 #include "ui/profile/ProfileLayout.hpp"
 
 #include "engine/core/RectTransform.hpp"
@@ -45,7 +45,8 @@ ProfileSettingsView* BuildProfileSettingsView(GameObject* parent) {
     view->achievementsBadge = badge->GetGameObject()->Parent();
     view->achievementsBadgeLabel = badge;
 
-    auto* code = TopBand("Code", root, -264 - 2 * Space::ButtonHeight - Space::Gap - 48, 56 + 8 + Space::Touch);
+    const float codeTop = 264 + 2 * Space::ButtonHeight + Space::Gap + 48, codeHeight = 56 + 8 + Space::Touch;
+    auto* code = TopBand("Code", root, -codeTop, codeHeight);
     Text* caption = Label(TopBand("Caption", code, 0, 56), "Text", TextRole::Heading, "profile.code_caption");
     caption->fontSize = caption->maxSize = Type::Body;
     const float redeemWidth = 320;
@@ -61,7 +62,8 @@ ProfileSettingsView* BuildProfileSettingsView(GameObject* parent) {
     view->cheatCodeButton = redeem.button;
 
     ButtonParts remove = MakeButton(root, "DeleteProgressButton", ButtonStyle::Danger, "profile.delete_button");
-    Place(remove.object, {0.5f, 0}, {0, 0}, {640, Space::ButtonHeight}, {0.5f, 0});
+    // Apart from the rest, and clear of where toasts appear.
+    Place(remove.object, {0.5f, 1}, {0, -(codeTop + codeHeight + 72)}, {640, Space::ButtonHeight}, {0.5f, 1});
     view->deleteProgressButton = remove.button;
     return view;
 }

@@ -17,11 +17,10 @@ using namespace Kit;
 
 namespace {
 constexpr float Width = Space::PopupWidth - 96;
-constexpr float GridHeight = 2 * (Width - 3 * Space::Gap) / 4 + Space::Gap;
 }  // namespace
 
 RegistrationPopup* BuildRegistrationPopup(GameObject* parent) {
-    PopupParts parts = MakePopupWindow(parent, "RegistrationPopup", {Space::PopupWidth, 1260}, false);
+    PopupParts parts = MakePopupWindow(parent, "RegistrationPopup", {Space::PopupWidth, 1300}, false);
     auto* popup = parts.root->AddComponent<RegistrationPopup>();
     popup->window = parts.window->Transform();
     SetPopupTitle(parts, "registration.title");
@@ -40,7 +39,7 @@ RegistrationPopup* BuildRegistrationPopup(GameObject* parent) {
     avatarCaption->fontSize = avatarCaption->maxSize = Type::Body;
     popup->avatarPicker = BuildCosmeticPicker(parts.body, Width);
     popup->avatarPicker->GetGameObject()->SetName("AvatarPicker");
-    Place(popup->avatarPicker->GetGameObject(), {0.5f, 1}, {0, -356}, {Width, GridHeight + 116}, {0.5f, 1});
+    Place(popup->avatarPicker->GetGameObject(), {0.5f, 1}, {0, -356}, {Width, CosmeticPickerHeight}, {0.5f, 1});
 
     ButtonParts confirm = MakeButton(parts.body, "ConfirmButton", ButtonStyle::Primary, "registration.confirm");
     Place(confirm.object, {0.5f, 0}, {0, 0}, {600, Space::ButtonHeight}, {0.5f, 0});
