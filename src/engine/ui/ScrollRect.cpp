@@ -132,9 +132,9 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     RectTransform* viewRect = ViewRect();
     constexpr float inf = std::numeric_limits<float>::infinity();
     Bounds b{{inf, inf}, {-inf, -inf}};
-    for (const Vec3& corner : content->GetWorldCorners()) {
+    for (const Vec2& corner : content->GetScreenCorners()) {
         Vec2 p;
-        if (!viewRect->ScreenPointToLocalPoint(corner.XY(), p)) return view;
+        if (!viewRect->ScreenPointToLocalPoint(corner, p)) return view;
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
         b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
     }

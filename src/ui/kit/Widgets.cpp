@@ -45,24 +45,26 @@ GameObject* Fill(std::string name, GameObject* parent, float left, float bottom,
     return object;
 }
 
-GameObject* TopBand(std::string name, GameObject* parent, float y, float height, float inset) {
+namespace {
+// A band across the parent's width, hanging from its top edge (top) or standing on its bottom.
+GameObject* Band(std::string name, GameObject* parent, bool top, float y, float height, float inset) {
     auto* object = GameObject::Create(std::move(name), parent);
     RectTransform* t = object->Transform();
-    t->SetAnchors({0, 1}, {1, 1});
-    t->SetPivot({0.5f, 1});
+    const float edge = top ? 1.f : 0.f;
+    t->SetAnchors({0, edge}, {1, edge});
+    t->SetPivot({0.5f, edge});
     t->SetAnchoredPosition({0, y});
     t->SetSizeDelta({-2 * inset, height});
     return object;
 }
+}  // namespace
+
+GameObject* TopBand(std::string name, GameObject* parent, float y, float height, float inset) {
+    return Band(std::move(name), parent, true, y, height, inset);
+}
 
 GameObject* BottomBand(std::string name, GameObject* parent, float y, float height, float inset) {
-    auto* object = GameObject::Create(std::move(name), parent);
-    RectTransform* t = object->Transform();
-    t->SetAnchors({0, 0}, {1, 0});
-    t->SetPivot({0.5f, 0});
-    t->SetAnchoredPosition({0, y});
-    t->SetSizeDelta({-2 * inset, height});
-    return object;
+    return Band(std::move(name), parent, false, y, height, inset);
 }
 
 // --- Text ---

@@ -182,6 +182,19 @@ TEST_F(ScrollRectTest, VerticalNormalizedPositionRoundTripsOneIsTheTop) {
     }
 }
 
+TEST_F(ScrollRectTest, TurnedViewMeasuresItsContentInItsOwnPlane) {
+    // Seen in perspective, the list still spans 3000 units more than the view, in the view's plane.
+    scroll->Transform()->SetLocalEulerAngles({20, 40, 0});
+    scroll->movementType = ScrollRect::MovementType::Elastic;
+    host.Step();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4);
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    EXPECT_NEAR(Y(), 2250, 0.1);
+    host.StepSeconds(1);
+    EXPECT_NEAR(Y(), 2250, 0.1) << "in bounds, nothing springs back";
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.25f, 1e-4);
+}
+
 TEST_F(ScrollRectTest, HorizontalNormalizedPositionRoundTripsZeroIsTheLeft) {
     // A strip 2000 wide, its left edge at the view's left: 1400 hidden to the right.
     content->SetAnchors({0, 0}, {0, 1});
