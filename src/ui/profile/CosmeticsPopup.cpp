@@ -38,6 +38,18 @@ void CosmeticsPopup::Awake() {
     if (closeButton) _subscriptions += closeButton->Clicked().Subscribe([this] { Close(); });
 }
 
+void CosmeticsPopup::OnEnable() {
+    _language = Loc::LanguageChanged().Subscribe([this] { OnLanguageChanged(); });
+}
+
+void CosmeticsPopup::OnDisable() { _language.Reset(); }
+
+void CosmeticsPopup::OnLanguageChanged() {
+    RefreshPreview();
+    if (picker) picker->SetPage(picker->Page());
+    if (hintLabel && _hinted.IsValid()) hintLabel->text = TextFix::NoYo(UnlockHint(_hinted));
+}
+
 std::string CosmeticsPopup::Pending(CosmeticKind kind) const {
     auto it = _pending.find(kind);
     return it == _pending.end() ? std::string() : it->second;
@@ -68,17 +80,23 @@ void CosmeticsPopup::SelectKind(CosmeticKind kind, bool sound) {
         picker->Init(kind, _pending[kind], true);
         if (!picker->SelectedId().empty()) _pending[kind] = picker->SelectedId();
     }
-    if (hintLabel) hintLabel->text.clear();
+    ClearHint();
 }
 
 void CosmeticsPopup::OnSelected(const Data::CosmeticEntry& entry) {
     _pending[entry.kind] = entry.id;
-    if (hintLabel) hintLabel->text.clear();
+    ClearHint();
     RefreshPreview();
 }
 
 void CosmeticsPopup::OnLockedClicked(const Data::CosmeticEntry& entry) {
+    _hinted = entry;
     if (hintLabel) hintLabel->text = TextFix::NoYo(UnlockHint(entry));
+}
+
+void CosmeticsPopup::ClearHint() {
+    _hinted = {};
+    if (hintLabel) hintLabel->text.clear();
 }
 
 std::string CosmeticsPopup::UnlockHint(const Data::CosmeticEntry& entry) {

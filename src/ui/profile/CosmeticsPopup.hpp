@@ -55,20 +55,27 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     using Choice = std::pair<Data::CosmeticKind, std::string>;
 
     void OnSelected(const Data::CosmeticEntry& entry);
     void OnLockedClicked(const Data::CosmeticEntry& entry);
+    void ClearHint();
     void RefreshPreview();
+    // Names, titles and the hint in the new language, the choices kept.
+    void OnLanguageChanged();
     // Equips the changed choices from `next` on, one after another, then reports and closes.
     void ApplyFrom(std::vector<Choice> choices, size_t next, bool changed);
 
     std::map<Data::CosmeticKind, std::string> _pending;
     Data::CosmeticKind _kind = Data::CosmeticKind::Avatar;
     bool _busy = false;
+    Data::CosmeticEntry _hinted;  // the locked entry whose hint is shown, if any
     Engine::SubscriptionSet _subscriptions;
+    Engine::Subscription _language;
 };
 
 }  // namespace Tavolin::UI

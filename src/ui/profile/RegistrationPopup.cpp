@@ -35,6 +35,7 @@ void RegistrationPopup::OnDisable() { _language.Reset(); }
 
 void RegistrationPopup::Show(std::function<void()> onDone) {
     _onDone = std::move(onDone);
+    _registered = false;
     if (nicknameInput) nicknameInput->SetText("");
     _errorKey.clear();
     ShowError();
@@ -43,7 +44,7 @@ void RegistrationPopup::Show(std::function<void()> onDone) {
 }
 
 void RegistrationPopup::Confirm() {
-    if (_busy) return;
+    if (_busy || _registered) return;
     auto* profile = GameServices::Profile();
     if (!profile) return;
     _busy = true;
@@ -60,6 +61,7 @@ void RegistrationPopup::Finish(const Services::OperationResult& result) {
     _busy = false;
     if (confirmButton) confirmButton->SetInteractable(true);
     if (result.Success()) {
+        _registered = true;
         Close();
         auto onDone = std::move(_onDone);
         _onDone = nullptr;

@@ -51,6 +51,7 @@ private:
 
     std::function<void()> _onDone;
     bool _busy = false;
+    bool _registered = false;  // until the next Show: a late second tap must not register again
     std::string _errorKey;  // kept so the message follows a language change
     Engine::SubscriptionSet _controls;
     Engine::Subscription _language;
