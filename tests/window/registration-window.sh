@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Registration in a real window on a fresh data folder: xdotool clicks the nickname field, types
+# a Cyrillic nickname as a keyboard would, picks the third avatar and confirms; the saved
+# profile must then hold that nickname and avatar, and the welcome question must open.
+# Usage (inside an X display, e.g. under xvfb-run): registration-window.sh TAVOLIN OUT_DIR
+set -euo pipefail
+exe=$1 out=$2
+rm -rf "$out"
+mkdir -p "$out/data"
+
+# 540 × 960 window, so one reference unit is half a pixel. Points are window pixels, y down.
+field=(270 295)
+third_avatar=(325 462)
+confirm=(270 748)
+nickname="Ветер"
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --data-dir "$out/data" --lang ru --frames 1500 >"$out/log.txt" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+wid=""
+for _ in $(seq 1 100); do
+  wid=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+[ -n "$wid" ] || { echo "registration-window: no window appeared"; exit 1; }
+
+click() {  # x y
+  xdotool mousemove --window "$wid" "$1" "$2"
+  sleep 0.05
+  xdotool click 1
+}
+shot() {  # name
+  import -window "$wid" "$out/$1.png"
+}
+# Share of the gold of a primary button in a box of the shot.
+gold() {  # shot geometry
+  convert "$1" -crop "$2" +repage -fuzz 18% -fill black +opaque "#ffd84a" \
+    -fill white -opaque "#ffd84a" -colorspace gray -format "%[fx:mean]" info:
+}
+# Waits up to 10 s until the gold button shows in the box.
+wait_gold() {  # name geometry
+  for _ in $(seq 1 40); do
+    shot "$1"
+    awk -v s="$(gold "$out/$1.png" "$2")" 'BEGIN { exit !(s > 0.3) }' && return 0
+    sleep 0.25
+  done
+  echo "registration-window: $1 never showed its button"
+  exit 1
+}
+
+# The splash stays at least 2 s; then registration opens with its gold confirm button.
+wait_gold registration "160x40+190+728"
+sleep 0.3  # the opening animation
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+click "${field[@]}"
+sleep 0.2
+xdotool type --delay 80 "$nickname"
+sleep 0.3
+click "${third_avatar[@]}"
+sleep 0.3
+shot typed
+click "${confirm[@]}"
+
+# The welcome question follows, and the profile is saved with what was typed and chosen.
+saved=""
+for _ in $(seq 1 40); do
+  if [ -f "$out/data/player_profile.json" ] && grep -q "\"nickname\": *\"$nickname\"" "$out/data/player_profile.json"; then
+    saved=1
+    break
+  fi
+  sleep 0.25
+done
+[ -n "$saved" ] || { echo "registration-window: the nickname was not saved as typed"; cat "$out/data/player_profile.json" 2>/dev/null; exit 1; }
+grep -q '"avatarId": *"gear_tinker"' "$out/data/player_profile.json" ||
+  { echo "registration-window: the third avatar was not saved"; exit 1; }
+wait_gold welcome "160x40+255+608"
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+trap - EXIT
+echo "registration-window: registered as $nickname"
