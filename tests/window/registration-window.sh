@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Registration in a real window on a fresh data folder: xdotool clicks the nickname field, types
-# a Cyrillic nickname as a keyboard would, picks the third avatar and confirms; the saved
+# a Cyrillic nickname on a Russian keyboard layout, picks the third avatar and confirms; the saved
 # profile must then hold that nickname and avatar, and the welcome question must open.
 # Usage (inside an X display, e.g. under xvfb-run): registration-window.sh TAVOLIN OUT_DIR
 set -euo pipefail
+. "$(dirname "$0")/window-support.sh"
 exe=$1 out=$2
 rm -rf "$out"
 mkdir -p "$out/data"
@@ -18,27 +19,8 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --data-dir "$out/data" --lang r
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "registration-window: no window appeared"; exit 1; }
+find_window "$pid" registration-window
 
-click() {  # x y
-  xdotool mousemove --window "$wid" "$1" "$2"
-  sleep 0.05
-  xdotool click 1
-}
-shot() {  # name
-  import -window "$wid" "$out/$1.png"
-}
-# Share of the gold of a primary button in a box of the shot.
-gold() {  # shot geometry
-  convert "$1" -crop "$2" +repage -fuzz 18% -fill black +opaque "#ffd84a" \
-    -fill white -opaque "#ffd84a" -colorspace gray -format "%[fx:mean]" info:
-}
 # Waits up to 10 s until the gold button shows in the box.
 wait_gold() {  # name geometry
   for _ in $(seq 1 40); do
@@ -56,6 +38,9 @@ sleep 0.3  # the opening animation
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 click "${field[@]}"
 sleep 0.2
+# A Russian keyboard on the virtual display, so the letters arrive as the keys of that layout;
+# without it xdotool remaps a spare key for every letter, which a busy machine can outrun.
+setxkbmap -layout ru
 xdotool type --delay 80 "$nickname"
 sleep 0.3
 click "${third_avatar[@]}"

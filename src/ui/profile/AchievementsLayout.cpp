@@ -40,19 +40,9 @@ AchievementRewardView* BuildAchievementReward(GameObject* parent) {
     row->childAlignment = TextAnchor::MiddleLeft;
     auto* view = root->AddComponent<AchievementRewardView>();
 
-    auto* holder = GameObject::Create("Picture", root);
-    auto* size = holder->AddComponent<LayoutElement>();
+    view->picture = BuildAvatarPicture(root, "Picture", 0);
+    auto* size = view->picture->GetGameObject()->AddComponent<LayoutElement>();
     size->minWidth = size->preferredWidth = size->minHeight = size->preferredHeight = RewardHeight;
-    auto* ring = holder->AddComponent<Image>();
-    ring->sprite = Theme::Disc();
-    ring->color = Palette::Night;
-    ring->raycastTarget = false;
-    auto* image = Fill("Image", holder, 4, 4, 4, 4)->AddComponent<Image>();
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    view->picture = holder->AddComponent<AvatarView>();
-    view->picture->image = image;
-    view->picture->maskImage = ring;
     view->crystalIcon = Theme::Picture("Sprites/Icons/Crystal");
 
     view->label = Label(root, "Label", TextRole::Caption);
@@ -72,12 +62,7 @@ AchievementItem* BuildAchievementItem(GameObject* parent) {
 
     // A gold edge at the left marks a reward waiting to be taken.
     auto* ready = Box("ReadyMark", root, {0, 0.5f}, {0, 0}, {10, RowHeight - 48}, {0, 0.5f});
-    auto* readyImage = ready->AddComponent<Image>();
-    readyImage->sprite = Theme::Rounded();
-    readyImage->type = ImageType::Sliced;
-    readyImage->pixelsPerUnitMultiplier = 6;
-    readyImage->color = UIStyle::Gold;
-    readyImage->raycastTarget = false;
+    AddRoundedImage(ready, UIStyle::Gold, 6);
     item->readyMark = ready;
 
     const float textRight = ClaimWidth + 2 * 28;
@@ -90,19 +75,10 @@ AchievementItem* BuildAchievementItem(GameObject* parent) {
     auto* bar = TopBand("Progress", root, -132, 40);
     bar->Transform()->SetOffsetMin({32, bar->Transform()->OffsetMin().y});
     bar->Transform()->SetOffsetMax({-textRight, bar->Transform()->OffsetMax().y});
-    auto* track = bar->AddComponent<Image>();
-    track->sprite = Theme::Rounded();
-    track->type = ImageType::Sliced;
-    track->pixelsPerUnitMultiplier = 1.5f;
-    track->color = Palette::Night;
-    track->raycastTarget = false;
-    auto* fill = Fill("Fill", bar)->AddComponent<Image>();
-    fill->sprite = Theme::Rounded();
-    fill->type = ImageType::Sliced;
-    fill->pixelsPerUnitMultiplier = 1.5f;
-    fill->color = Palette::Teal;
-    fill->raycastTarget = false;
-    item->progressFill = fill->GetGameObject()->Transform();
+    AddRoundedImage(bar, Palette::Night, 1.5f);
+    auto* fill = Fill("Fill", bar);
+    AddRoundedImage(fill, Palette::Teal, 1.5f);
+    item->progressFill = fill->Transform();
     item->progressLabel = Label(bar, "ProgressLabel", TextRole::Number);
     item->progressLabel->alignment = TextAnchor::MiddleCenter;
     item->progressLabel->fontSize = item->progressLabel->maxSize = Type::Small;

@@ -26,26 +26,6 @@ namespace Tavolin::UI {
 using namespace Engine;
 using namespace Kit;
 
-namespace {
-
-// A picture that may be cut round, with the dark disc that rings a round one.
-AvatarView* BuildPicture(GameObject* parent, std::string name, float inset) {
-    auto* object = Fill(std::move(name), parent, inset, inset, inset, inset);
-    auto* ring = object->AddComponent<Image>();
-    ring->sprite = Theme::Disc();
-    ring->color = Palette::Night;
-    ring->raycastTarget = false;
-    auto* image = Fill("Image", object)->AddComponent<Image>();
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    auto* view = object->AddComponent<AvatarView>();
-    view->image = image;
-    view->maskImage = ring;
-    return view;
-}
-
-}  // namespace
-
 ProfilePreview* BuildProfilePreview(GameObject* parent) {
     auto* root = Fill("ProfilePreview", parent);
     auto* preview = root->AddComponent<ProfilePreview>();
@@ -68,7 +48,7 @@ ProfilePreview* BuildProfilePreview(GameObject* parent) {
     shade->raycastTarget = false;
 
     auto* holder = Box("AvatarHolder", root, {0, 0.5f}, {40 + 84, 0}, {168, 168});
-    preview->avatar = BuildPicture(holder, "Avatar", 12);
+    preview->avatar = BuildAvatarPicture(holder, "Avatar", 12);
     preview->frame = Fill("Frame", holder, -10, -10, -10, -10)->AddComponent<Image>();
     preview->frame->preserveAspect = true;
     preview->frame->raycastTarget = false;
@@ -108,13 +88,9 @@ CosmeticItem* BuildCosmeticItem(GameObject* parent) {
 
     auto* content = Fill("Content", root);
     item->contentGroup = content->AddComponent<CanvasGroup>();
-    item->picture = BuildPicture(content, "Picture", 14);
+    item->picture = BuildAvatarPicture(content, "Picture", 14);
     auto* plate = Fill("TextPlate", content, 8, 8, 8, 8);
-    auto* plateImage = plate->AddComponent<Image>();
-    plateImage->sprite = Theme::Rounded();
-    plateImage->type = ImageType::Sliced;
-    plateImage->pixelsPerUnitMultiplier = 1.4f;
-    plateImage->raycastTarget = false;
+    AddRoundedImage(plate, CosmeticItem::PlateNormal, 1.4f);
     item->textPlate = plate;
     item->textLabel = Label(plate, "Label", TextRole::Heading);
     // Clear of the lock in the corner on both sides, so the name stays centred.

@@ -41,8 +41,7 @@ GeneralSettingsView* BuildGeneralSettingsView(GameObject* parent) {
     const float half = (1080 - 2 * Space::Margin - 3 * Space::Gap) / 2;
 
     auto* language = TopBand("Language", root, 0, 56 + 8 + Space::Touch);
-    Text* caption = Label(TopBand("Caption", language, 0, 56), "Text", TextRole::Heading, "settings.language");
-    caption->fontSize = caption->maxSize = Type::Body;
+    SectionCaption(language, "Caption", 0, "settings.language");
     view->russianMark = BuildLanguageChip(language, "RussianButton", "settings.lang_ru", {0, 0}, {0, 0}, half,
                                           view->russianButton);
     view->englishMark = BuildLanguageChip(language, "EnglishButton", "settings.lang_en", {1, 0}, {1, 0}, half,

@@ -27,13 +27,10 @@ NicknamePopup* BuildNicknamePopup(GameObject* parent) {
     Label(TopBand("CurrentCaption", parts.body, 0, 44), "Text", TextRole::Caption, "profile.current_nick");
     popup->currentNickname = Label(TopBand("Current", parts.body, -44, 64), "CurrentNickname", TextRole::Heading);
 
-    Text* caption = Label(TopBand("NewCaption", parts.body, -136, 52), "Text", TextRole::Heading, "profile.new_nick");
-    caption->fontSize = caption->maxSize = Type::Body;
-    InputParts input = MakeInput(parts.body, "NewNicknameInput", "profile.new_nick_placeholder");
-    Place(input.object, {0.5f, 1}, {0, -196}, {width, Space::Touch}, {0.5f, 1});
-    popup->newNicknameInput = input.field;
-    popup->errorLabel = Label(TopBand("Error", parts.body, -324, 88), "ErrorLabel", TextRole::Caption);
-    popup->errorLabel->color = Palette::ErrorText;
+    NicknameFieldParts nickname = BuildNicknameField(parts.body, "NewNicknameInput", 136, "profile.new_nick",
+                                                     "profile.new_nick_placeholder");
+    popup->newNicknameInput = nickname.input;
+    popup->errorLabel = nickname.error;
 
     // The price: a caption, the crystal and the amount, centred over the button.
     auto* cost = Box("Cost", parts.body, {0.5f, 0}, {0, Space::ButtonHeight + Space::Gap}, {width, 96}, {0.5f, 0});

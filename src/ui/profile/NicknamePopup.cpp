@@ -31,18 +31,12 @@ int Cost() {
 void NicknamePopup::Awake() {
     if (changeButton) _controls += changeButton->Clicked().Subscribe([this] { ChangeNickname(); });
     if (closeButton) _controls += closeButton->Clicked().Subscribe([this] { Close(); });
-    if (newNicknameInput)
-        _controls += newNicknameInput->ValueChanged().Subscribe([this](const std::string&) {
-            _errorKey.clear();
-            ShowError();
-        });
+    _error.Bind(errorLabel, newNicknameInput);
 }
 
-void NicknamePopup::OnEnable() {
-    _language = Loc::LanguageChanged().Subscribe([this] { ShowError(); });
-}
+void NicknamePopup::OnEnable() { _error.Enable(); }
 
-void NicknamePopup::OnDisable() { _language.Reset(); }
+void NicknamePopup::OnDisable() { _error.Disable(); }
 
 void NicknamePopup::Show() {
     if (newNicknameInput) {
@@ -52,8 +46,7 @@ void NicknamePopup::Show() {
     auto* profile = GameServices::Profile();
     if (currentNickname) currentNickname->text = ProfileText::ShownNickname(profile ? profile->Nickname() : std::string());
     if (costLabel) costLabel->text = std::to_string(Cost());
-    _errorKey.clear();
-    ShowError();
+    _error.Clear();
     Open();
 }
 
@@ -90,12 +83,7 @@ void NicknamePopup::Finish(const Services::OperationResult& result) {
     }
     // Stay open, so the player can correct the name.
     AudioManager::Play(Data::Sfx::Error);
-    _errorKey = result.ErrorKey();
-    ShowError();
-}
-
-void NicknamePopup::ShowError() {
-    if (errorLabel) errorLabel->text = _errorKey.empty() ? std::string() : ProfileText::NicknameError(_errorKey);
+    _error.Show(result.ErrorKey());
 }
 
 }  // namespace Tavolin::UI

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.hpp"
+#include "ui/profile/NicknameErrorLabel.hpp"
 #include "ui/menu/PopupBase.hpp"
 
 namespace Tavolin::Engine {
@@ -42,12 +43,10 @@ protected:
 private:
     void Send(const std::string& nickname);
     void Finish(const Services::OperationResult& result);
-    void ShowError();
 
     bool _busy = false;
-    std::string _errorKey;  // kept so the message follows a language change
+    NicknameErrorLabel _error;
     Engine::SubscriptionSet _controls;
-    Engine::Subscription _language;
 };
 
 }  // namespace Tavolin::UI

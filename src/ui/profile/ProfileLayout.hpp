@@ -3,9 +3,17 @@
 // kit, sets the authored fields and returns the component; no services, no callbacks.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Math.hpp"
+
+namespace Tavolin::Engine {
+class Image;
+class InputField;
+class Text;
+}  // namespace Tavolin::Engine
 
 namespace Tavolin::UI::Kit {
 struct PopupParts;
@@ -16,6 +24,7 @@ namespace Tavolin::UI {
 class AchievementItem;
 class AchievementRewardView;
 class AchievementsPopup;
+class AvatarView;
 class CommunityPopup;
 class CosmeticItem;
 class CosmeticPicker;
@@ -40,6 +49,20 @@ GeneralSettingsView* BuildGeneralSettingsView(Engine::GameObject* parent);
 // --- Parts and templates ---
 // Gives a popup window's title its localization key, in capitals like every title.
 void SetPopupTitle(const Kit::PopupParts& parts, std::string_view key);
+// A caption over a section of a popup or tab, `top` below the parent's top edge.
+Engine::Text* SectionCaption(Engine::GameObject* parent, std::string name, float top, std::string_view key);
+// A nickname field with its caption above and the room for its error below, from `top` down.
+struct NicknameFieldParts {
+    Engine::InputField* input = nullptr;
+    Engine::Text* error = nullptr;
+};
+inline constexpr float NicknameFieldHeight = 60 + 120 + 8 + 88;
+NicknameFieldParts BuildNicknameField(Engine::GameObject* parent, std::string inputName, float top, std::string_view captionKey,
+                                      std::string_view placeholderKey);
+// A picture that may be cut round, over the dark disc that rings a round one.
+AvatarView* BuildAvatarPicture(Engine::GameObject* parent, std::string name, float inset);
+// A rounded bar or plate of one colour on the object (progress tracks, marks, title plates).
+Engine::Image* AddRoundedImage(Engine::GameObject* object, Engine::Color color, float pixelsPerUnit);
 // The player's card: user-bar art behind the avatar in its frame, nickname and title.
 ProfilePreview* BuildProfilePreview(Engine::GameObject* parent);
 // The grid of four rows of wide cells, the page row and the gap between them.

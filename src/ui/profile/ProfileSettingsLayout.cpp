@@ -47,8 +47,7 @@ ProfileSettingsView* BuildProfileSettingsView(GameObject* parent) {
 
     const float codeTop = 264 + 2 * Space::ButtonHeight + Space::Gap + 48, codeHeight = 56 + 8 + Space::Touch;
     auto* code = TopBand("Code", root, -codeTop, codeHeight);
-    Text* caption = Label(TopBand("Caption", code, 0, 56), "Text", TextRole::Heading, "profile.code_caption");
-    caption->fontSize = caption->maxSize = Type::Body;
+    SectionCaption(code, "Caption", 0, "profile.code_caption");
     const float redeemWidth = 320;
     InputParts input = MakeInput(code, "CheatCodeInput", "profile.code_placeholder");
     RectTransform* it = input.object->Transform();

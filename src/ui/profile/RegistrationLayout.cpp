@@ -25,21 +25,14 @@ RegistrationPopup* BuildRegistrationPopup(GameObject* parent) {
     popup->window = parts.window->Transform();
     SetPopupTitle(parts, "registration.title");
 
-    Text* nickCaption = Label(TopBand("NicknameCaption", parts.body, 0, 52), "Text", TextRole::Heading,
-                              "registration.nickname");
-    nickCaption->fontSize = nickCaption->maxSize = Type::Body;
-    InputParts input = MakeInput(parts.body, "NicknameInput", "registration.nickname_placeholder");
-    Place(input.object, {0.5f, 1}, {0, -60}, {Width, Space::Touch}, {0.5f, 1});
-    popup->nicknameInput = input.field;
-    popup->errorLabel = Label(TopBand("Error", parts.body, -188, 88), "ErrorLabel", TextRole::Caption);
-    popup->errorLabel->color = Palette::ErrorText;
-
-    Text* avatarCaption = Label(TopBand("AvatarCaption", parts.body, -288, 52), "Text", TextRole::Heading,
-                                "registration.avatar");
-    avatarCaption->fontSize = avatarCaption->maxSize = Type::Body;
+    NicknameFieldParts nickname = BuildNicknameField(parts.body, "NicknameInput", 0, "registration.nickname",
+                                                     "registration.nickname_placeholder");
+    popup->nicknameInput = nickname.input;
+    popup->errorLabel = nickname.error;
+    SectionCaption(parts.body, "AvatarCaption", NicknameFieldHeight + 12, "registration.avatar");
     popup->avatarPicker = BuildCosmeticPicker(parts.body, Width);
     popup->avatarPicker->GetGameObject()->SetName("AvatarPicker");
-    Place(popup->avatarPicker->GetGameObject(), {0.5f, 1}, {0, -356}, {Width, CosmeticPickerHeight}, {0.5f, 1});
+    Place(popup->avatarPicker->GetGameObject(), {0.5f, 1}, {0, -(NicknameFieldHeight + 80)}, {Width, CosmeticPickerHeight}, {0.5f, 1});
 
     ButtonParts confirm = MakeButton(parts.body, "ConfirmButton", ButtonStyle::Primary, "registration.confirm");
     Place(confirm.object, {0.5f, 0}, {0, 0}, {600, Space::ButtonHeight}, {0.5f, 0});

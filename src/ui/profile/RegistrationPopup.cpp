@@ -7,7 +7,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
-#include "localization/Loc.hpp"
 #include "ui/profile/CosmeticPicker.hpp"
 #include "ui/profile/ProfileText.hpp"
 
@@ -18,27 +17,19 @@ using Services::GameServices;
 
 void RegistrationPopup::Awake() {
     if (confirmButton) _controls += confirmButton->Clicked().Subscribe([this] { Confirm(); });
-    if (nicknameInput) {
-        nicknameInput->characterLimit = ProfileText::NicknameMaxLength();
-        _controls += nicknameInput->ValueChanged().Subscribe([this](const std::string&) {
-            _errorKey.clear();
-            ShowError();
-        });
-    }
+    if (nicknameInput) nicknameInput->characterLimit = ProfileText::NicknameMaxLength();
+    _error.Bind(errorLabel, nicknameInput);
 }
 
-void RegistrationPopup::OnEnable() {
-    _language = Loc::LanguageChanged().Subscribe([this] { ShowError(); });
-}
+void RegistrationPopup::OnEnable() { _error.Enable(); }
 
-void RegistrationPopup::OnDisable() { _language.Reset(); }
+void RegistrationPopup::OnDisable() { _error.Disable(); }
 
 void RegistrationPopup::Show(std::function<void()> onDone) {
     _onDone = std::move(onDone);
     _registered = false;
     if (nicknameInput) nicknameInput->SetText("");
-    _errorKey.clear();
-    ShowError();
+    _error.Clear();
     Open();
     if (avatarPicker) avatarPicker->Init(Data::CosmeticKind::Avatar, {}, false);
 }
@@ -68,13 +59,8 @@ void RegistrationPopup::Finish(const Services::OperationResult& result) {
         if (onDone) onDone();
         return;
     }
-    _errorKey = result.ErrorKey();
-    ShowError();
+    _error.Show(result.ErrorKey());
     Audio::AudioManager::Play(Data::Sfx::Error);
-}
-
-void RegistrationPopup::ShowError() {
-    if (errorLabel) errorLabel->text = _errorKey.empty() ? std::string() : ProfileText::NicknameError(_errorKey);
 }
 
 }  // namespace Tavolin::UI

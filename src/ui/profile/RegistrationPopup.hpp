@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Event.hpp"
+#include "ui/profile/NicknameErrorLabel.hpp"
 #include "ui/menu/PopupBase.hpp"
 
 namespace Tavolin::Engine {
@@ -47,14 +48,12 @@ protected:
 
 private:
     void Finish(const Services::OperationResult& result);
-    void ShowError();
 
     std::function<void()> _onDone;
     bool _busy = false;
     bool _registered = false;  // until the next Show: a late second tap must not register again
-    std::string _errorKey;  // kept so the message follows a language change
+    NicknameErrorLabel _error;
     Engine::SubscriptionSet _controls;
-    Engine::Subscription _language;
 };
 
 }  // namespace Tavolin::UI

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "localization/LocalizedText.hpp"
 #include "ui/kit/Widgets.hpp"
 #include "ui/menu/TabGroup.hpp"
 #include "ui/menu/UIStyle.hpp"
@@ -19,12 +18,6 @@ namespace Tavolin::UI {
 
 using namespace Engine;
 using namespace Kit;
-
-void SetPopupTitle(const PopupParts& parts, std::string_view key) {
-    auto* localized = parts.title->GetGameObject()->AddComponent<LocalizedText>();
-    localized->upperCase = true;
-    localized->SetKey(std::string(key));
-}
 
 namespace {
 
