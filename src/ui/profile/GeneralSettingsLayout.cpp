@@ -17,20 +17,13 @@ using namespace Kit;
 
 namespace {
 
-// A language chip with its lit face, shown while that language is on.
-GameObject* BuildLanguageChip(GameObject* parent, std::string name, std::string_view key, Vec2 anchor, Vec2 pivot,
-                              float width, Button*& button) {
-    ButtonParts chip = MakeChip(parent, std::move(name), key);
-    Place(chip.object, anchor, {0, 0}, {width, Space::Touch}, pivot);
-    chip.label->fontSize = chip.label->maxSize = Type::Body;
-    auto* mark = Fill("Mark", chip.object);
-    mark->SetAsFirstSibling();
-    auto* lit = mark->AddComponent<Image>();
-    lit->sprite = Theme::SkinSprite(Skin::ChipSelected);
-    lit->type = ImageType::Sliced;
-    lit->raycastTarget = false;
-    button = chip.button;
-    return mark;
+// A language chip; its lit face shows while that language is on.
+GameObject* BuildLanguageChip(GameObject* parent, std::string name, std::string_view key, Vec2 corner, float width,
+                              Button*& button) {
+    LitChip language = BuildLitChip(parent, std::move(name), key);
+    Place(language.chip.object, corner, {0, 0}, {width, Space::Touch}, corner);
+    button = language.chip.button;
+    return language.lit;
 }
 
 }  // namespace
@@ -42,9 +35,9 @@ GeneralSettingsView* BuildGeneralSettingsView(GameObject* parent) {
 
     auto* language = TopBand("Language", root, 0, 56 + 8 + Space::Touch);
     SectionCaption(language, "Caption", 0, "settings.language");
-    view->russianMark = BuildLanguageChip(language, "RussianButton", "settings.lang_ru", {0, 0}, {0, 0}, half,
+    view->russianMark = BuildLanguageChip(language, "RussianButton", "settings.lang_ru", {0, 0}, half,
                                           view->russianButton);
-    view->englishMark = BuildLanguageChip(language, "EnglishButton", "settings.lang_en", {1, 0}, {1, 0}, half,
+    view->englishMark = BuildLanguageChip(language, "EnglishButton", "settings.lang_en", {1, 0}, half,
                                           view->englishButton);
 
     SliderParts music = MakeSlider(root, "MusicSlider", "settings.music");

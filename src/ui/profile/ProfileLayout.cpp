@@ -27,6 +27,18 @@ Text* SectionCaption(GameObject* parent, std::string name, float top, std::strin
     return caption;
 }
 
+LitChip BuildLitChip(GameObject* parent, std::string name, std::string_view key) {
+    LitChip parts{MakeChip(parent, std::move(name), key)};
+    parts.chip.label->fontSize = parts.chip.label->maxSize = Type::Body;
+    parts.lit = Fill("Lit", parts.chip.object);
+    parts.lit->SetAsFirstSibling();
+    auto* face = parts.lit->AddComponent<Image>();
+    face->sprite = Theme::SkinSprite(Skin::ChipSelected);
+    face->type = ImageType::Sliced;
+    face->raycastTarget = false;
+    return parts;
+}
+
 NicknameFieldParts BuildNicknameField(GameObject* parent, std::string inputName, float top, std::string_view captionKey,
                                       std::string_view placeholderKey) {
     NicknameFieldParts parts;

@@ -15,9 +15,7 @@ class InputField;
 class Text;
 }  // namespace Tavolin::Engine
 
-namespace Tavolin::UI::Kit {
-struct PopupParts;
-}
+#include "ui/kit/Widgets.hpp"
 
 namespace Tavolin::UI {
 
@@ -51,6 +49,13 @@ GeneralSettingsView* BuildGeneralSettingsView(Engine::GameObject* parent);
 void SetPopupTitle(const Kit::PopupParts& parts, std::string_view key);
 // A caption over a section of a popup or tab, `top` below the parent's top edge.
 Engine::Text* SectionCaption(Engine::GameObject* parent, std::string name, float top, std::string_view key);
+// A chip with a lit face under its caption, shown only while what the chip stands for is on
+// (the settings tabs, the language); the caller places the chip.
+struct LitChip {
+    Kit::ButtonParts chip;
+    Engine::GameObject* lit = nullptr;
+};
+LitChip BuildLitChip(Engine::GameObject* parent, std::string name, std::string_view key);
 // A nickname field with its caption above and the room for its error below, from `top` down.
 struct NicknameFieldParts {
     Engine::InputField* input = nullptr;

@@ -21,18 +21,11 @@ using namespace Kit;
 
 namespace {
 
-// A tab button: a chip whose lit face (the marker) shows while its tab is current.
+// A tab button: a chip whose lit face (the tab's marker) shows while its tab is current.
 TabGroup::Tab BuildTab(GameObject* parent, std::string name, std::string_view key, float x, float width) {
-    ButtonParts chip = MakeChip(parent, std::move(name), key);
-    Place(chip.object, {0, 0.5f}, {x, 0}, {width, Space::Touch}, {0, 0.5f});
-    chip.label->fontSize = chip.label->maxSize = Type::Body;
-    auto* marker = Fill("Marker", chip.object);
-    marker->SetAsFirstSibling();
-    auto* lit = marker->AddComponent<Image>();
-    lit->sprite = Theme::SkinSprite(Skin::ChipSelected);
-    lit->type = ImageType::Sliced;
-    lit->raycastTarget = false;
-    return {chip.button, nullptr, chip.label, marker};
+    LitChip tab = BuildLitChip(parent, std::move(name), key);
+    Place(tab.chip.object, {0, 0.5f}, {x, 0}, {width, Space::Touch}, {0, 0.5f});
+    return {tab.chip.button, nullptr, tab.chip.label, tab.lit};
 }
 
 }  // namespace
