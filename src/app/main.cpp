@@ -14,6 +14,7 @@
 #include "boot/EventSystemBootstrap.hpp"
 #include "boot/GameServices.hpp"
 #include "scenes/BootScene.hpp"
+#include "scenes/CardGalleryScene.hpp"
 #include "scenes/DemoScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "ui/cards/CardArtCache.hpp"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     Tavolin::Scenes::RegisterBootScene();
     Tavolin::Scenes::RegisterMainScene();
     Tavolin::Scenes::RegisterDemoScene();
+    Tavolin::Scenes::RegisterCardGalleryScene();
     if (!options.scene.empty() && !SceneManager::IsRegistered(options.scene)) {
         std::fprintf(stderr, "tavolin: there is no scene \"%s\"\n", options.scene.c_str());
         return 2;

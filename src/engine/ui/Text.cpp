@@ -14,10 +14,10 @@ constexpr float Unbounded = 100000;
 }
 
 float Text::PixelScale() const {
-    // The vertical axis' length: turning a card about its vertical axis or rotating it keeps
-    // the glyph size, so a turning card does not re-rasterise every frame.
+    // The vertical axis' length in 3-D: turning a card about any axis keeps the glyph size (the
+    // turn foreshortens the drawn quad instead), so a turning card does not re-rasterise every frame.
     const Mat4& m = Transform()->LocalToWorld();
-    float s = std::sqrt(m.m[1][0] * m.m[1][0] + m.m[1][1] * m.m[1][1]);
+    float s = std::sqrt(m.m[1][0] * m.m[1][0] + m.m[1][1] * m.m[1][1] + m.m[1][2] * m.m[1][2]);
     return s > 0 ? s : 1;
 }
 
@@ -39,11 +39,15 @@ TextSettings Text::SettingsFor(float scale, Vec2 boxPixels) const {
 bool Text::BuildGeometry(GeometryBuffer& out, const Texture*& texture, const DrawContext& ctx) {
     Color c = color;
     c.a *= ctx.alpha;
+    _overflows = false;
     if (c.a <= 0 || text.empty()) return false;
     float scale = PixelScale();
     Vec2 size = Transform()->Size();
     Vec2 box = size * scale;
-    if (box.x < 1 || box.y < 1) return false;
+    if (box.x < 1 || box.y < 1) {
+        _overflows = true;  // no room for any of it
+        return false;
+    }
     const RenderedText& r = _cache.Get(SettingsFor(scale, box));
     _renderedFontSize = r.usedFontSize / scale;
     _renderedLines = r.lineCount;
@@ -52,6 +56,7 @@ bool Text::BuildGeometry(GeometryBuffer& out, const Texture*& texture, const Dra
     // The texture's place inside the box, as fractions of the rect (v up from the bottom).
     Vec2 boxPx{std::round(box.x), std::round(box.y)};
     float w = static_cast<float>(r.texture->Width()), h = static_cast<float>(r.texture->Height());
+    _overflows = w > boxPx.x || h > boxPx.y;
     Vec2 minF{r.offset.x / boxPx.x, 1 - (r.offset.y + h) / boxPx.y};
     Vec2 maxF{(r.offset.x + w) / boxPx.x, 1 - r.offset.y / boxPx.y};
     Geometry::AppendSimple(out, ScreenQuad(ctx).Sub(minF, maxF), c, nullptr);

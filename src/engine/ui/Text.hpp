@@ -39,6 +39,9 @@ public:
     // The font size last drawn with, in canvas units (after best fit).
     float RenderedFontSize() const { return _renderedFontSize; }
     int RenderedLineCount() const { return _renderedLines; }
+    // Whether the text last drawn was larger than its rect (wider or taller), as the rasteriser
+    // measured it: even best fit's smallest size did not fit, or a word longer than a line.
+    bool Overflows() const { return _overflows; }
 
 protected:
     // A change of what decides the text's natural size asks enclosing layouts to run again.
@@ -60,6 +63,7 @@ private:
     std::optional<TextSettings> _layoutInputs;
     float _renderedFontSize = 0;
     int _renderedLines = 0;
+    bool _overflows = false;
 };
 
 }  // namespace Tavolin::Engine
