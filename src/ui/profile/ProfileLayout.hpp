@@ -8,14 +8,13 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
+#include "ui/kit/Widgets.hpp"
 
 namespace Tavolin::Engine {
 class Image;
 class InputField;
 class Text;
 }  // namespace Tavolin::Engine
-
-#include "ui/kit/Widgets.hpp"
 
 namespace Tavolin::UI {
 
@@ -70,7 +69,7 @@ AvatarView* BuildAvatarPicture(Engine::GameObject* parent, std::string name, flo
 Engine::Image* AddRoundedImage(Engine::GameObject* object, Engine::Color color, float pixelsPerUnit);
 // The player's card: user-bar art behind the avatar in its frame, nickname and title.
 ProfilePreview* BuildProfilePreview(Engine::GameObject* parent);
-// The grid of four rows of wide cells, the page row and the gap between them.
+// The picker's height: four rows of wide cells, the gap and the page row.
 inline constexpr float CosmeticGridHeight = 4 * 96 + 3 * 24;
 inline constexpr float CosmeticPickerHeight = CosmeticGridHeight + 16 + 120;
 // A paged grid as wide as `width`: four square cells a row, or two wide ones, and the page row.

@@ -3,13 +3,13 @@
 
 #include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
-#include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "ui/menu/AvatarView.hpp"
 #include "ui/menu/UserbarBackgroundView.hpp"
+#include "ui/profile/ProfileText.hpp"
 
 namespace Tavolin::UI {
 
@@ -35,8 +35,7 @@ void ProfilePreview::Show(const std::string& avatarId, const std::string& frameI
         background->Set(def->sprite);
     if (nickname) {
         auto* profile = GameServices::Profile();
-        const std::string name = profile ? profile->Nickname() : std::string();
-        nickname->text = name.empty() ? "-" : Data::InvariantText::ToUpper(name);
+        nickname->text = ProfileText::ShownNickname(profile ? profile->Nickname() : std::string());
     }
     if (title) {
         const Data::CosmeticDefinition* def = db->GetTitle(titleId);
