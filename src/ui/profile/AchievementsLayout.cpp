@@ -47,8 +47,8 @@ AchievementRewardView* BuildAchievementReward(GameObject* parent) {
 
     view->label = Label(root, "Label", TextRole::Caption);
     view->label->fontStyle = FontStyle::Bold;
+    // As wide as its line; best fit takes up what rounding to the screen's pixels adds.
     view->label->wrap = false;
-    view->label->bestFit = false;
     root->SetActive(true);
     return view;
 }

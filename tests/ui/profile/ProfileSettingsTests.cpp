@@ -15,6 +15,8 @@
 #include "ui/profile/CommunityPopup.hpp"
 #include "ui/profile/CosmeticsPopup.hpp"
 #include "ui/profile/GeneralSettingsView.hpp"
+#include "ui/profile/AchievementsPopup.hpp"
+#include "ui/profile/NicknamePopup.hpp"
 #include "ui/profile/ProfilePreview.hpp"
 #include "ui/profile/ProfileSettingsView.hpp"
 #include "ui/profile/CosmeticItem.hpp"
@@ -254,6 +256,73 @@ TEST_F(SettingsScreenTest, CommunityLinksOpenOnlyWebAddresses) {
     EXPECT_FALSE(buttons[2].button->Interactable());
     EXPECT_FALSE(UI::CommunityPopup::IsWebAddress("https://"));
     EXPECT_TRUE(UI::CommunityPopup::IsWebAddress("HTTPS://example.org"));
+}
+
+// Every label of the settings tabs and of the profile's popups fits its place, in both languages
+// and at the small and the large phone size, with the longest texts they show: errors, hints,
+// every kind of the look, rewards of all sorts.
+TEST_F(SettingsScreenTest, NoLabelSpillsOutOfItsPlace) {
+    ASSERT_TRUE(GameServices::CheatCodes()->RedeemAsync("TINKERBOX").Result().Success());
+    auto spilled = [&] {
+        std::vector<std::string> found;
+        for (auto* label : Find("Canvas")->GetComponentsInChildren<Engine::Text>())
+            if (label->Overflows()) found.push_back(label->GetGameObject()->Path() + " \"" + label->text + "\"");
+        return found;
+    };
+    auto check = [&](const std::string& what) {
+        host.StepSeconds(0.3);
+        EXPECT_EQ(spilled(), std::vector<std::string>{}) << what;
+    };
+    for (auto [width, height] : {std::pair{720, 1280}, std::pair{1080, 1920}}) {
+        for (auto language : {Data::GameLanguage::Russian, Data::GameLanguage::English}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) +
+                         (language == Data::GameLanguage::Russian ? " ru" : " en"));
+            host.SetScreenSize(width, height);
+            Loc::SetLanguage(language);
+            screen->tabs->Select(UI::SettingsScreen::ProfileTab, false);
+            check("profile tab");
+            ShowGeneral();
+            check("general tab");
+
+            UI::NicknamePopup* nickname = UI::Popups::Nickname();
+            nickname->Show();
+            nickname->newNicknameInput->SetText("Мостовой!");
+            Tap(nickname->changeButton);
+            AnswerConfirm(true);
+            check("nickname popup with its error");
+            nickname->Close();
+
+            UI::CosmeticsPopup* cosmetics = UI::Popups::Cosmetics();
+            cosmetics->Show();
+            for (auto kind : {Data::CosmeticKind::Avatar, Data::CosmeticKind::Frame, Data::CosmeticKind::Title,
+                              Data::CosmeticKind::UserbarBackground}) {
+                cosmetics->SelectKind(kind, false);
+                host.Step();
+                for (UI::CosmeticItem* item : cosmetics->picker->Items())
+                    if (item->GetGameObject()->ActiveSelf() && item->Locked()) {
+                        Tap(item->button);  // the hint of a locked one
+                        break;
+                    }
+                check("look popup");
+            }
+            cosmetics->Close();
+
+            UI::Popups::Achievements()->Show();
+            check("achievements");
+            UI::Popups::Achievements()->Close();
+            UI::Popups::Community()->Show();
+            check("community");
+            UI::Popups::Community()->Close();
+        }
+    }
+    // Registration with its error, on a profile that has none.
+    profile->DeleteProgress();
+    AnswerConfirm(true);
+    AnswerConfirm(true);
+    UI::RegistrationPopup* registration = UI::Popups::Registration();
+    ASSERT_TRUE(registration->IsOpen());
+    Tap(registration->confirmButton);
+    check("registration with its error");
 }
 
 }  // namespace
