@@ -3,20 +3,32 @@
 # navigation item, and a screenshot after each click must show that item's caption lit in gold.
 # Usage (inside an X display, e.g. under xvfb-run): menu-window.sh TAVOLIN SAVE_FILE OUT_DIR
 set -euo pipefail
-name=menu-window
-source "$(dirname "$0")/window-support.sh"
+. "$(dirname "$0")/window-support.sh"
+exe=$1 save=$2 out=$3
+rm -rf "$out"
+mkdir -p "$out/data"
+cp "$save" "$out/data/"
 
 # 540 × 960 window, so one reference unit is half a pixel. Points are window pixels, y down.
 nav_y=912
 nav_x=(67 202 337 472)
 later=(159 628)
 
-start_game "$1" "$2" "$3" 1200
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --data-dir "$out/data" --lang ru --frames 1200 --stats \
+  >"$out/stats.txt" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
 
+find_window "$pid" menu-window
+
+# Share of gold pixels in nav caption i of the screenshot; the lit caption is gold, the rest grey.
+caption_gold() {  # shot index
+  gold "$1" "129x22+$((135 * $2 + 3))+931"
+}
 # Empty when exactly item `index` is lit, else what was seen.
 lit_mismatch() {  # shot index
   for i in 0 1 2 3; do
-    share=$(gold "$1" 129 22 $((135 * i + 3)) 931)
+    share=$(caption_gold "$1" "$i")
     lit=$(awk -v s="$share" 'BEGIN { print (s > 0.04) ? 1 : 0 }')
     want=$([ "$i" -eq "$2" ] && echo 1 || echo 0)
     [ "$lit" = "$want" ] || { echo "item $i lit=$lit (gold share $share), expected $want"; return; }
@@ -35,12 +47,17 @@ expect_lit() {  # name index
   exit 1
 }
 
-wait_for_welcome
+# The splash stays at least 2 s; then the welcome question opens over the battle screen. Its
+# "later" button is teal, so the question is up once its gold "open" button shows.
+wait_gold welcome "160x40+255+608"
+sleep 0.3  # the question's opening animation
 click "${later[@]}"
 expect_lit shop 2
 for i in 1 3 0; do
   click "${nav_x[$i]}" "$nav_y"
   expect_lit "screen$i" "$i"
 done
-finish_game
+wait "$pid"
+trap - EXIT
+cat "$out/stats.txt"
 echo "menu-window: every screen reached"

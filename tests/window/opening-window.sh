@@ -5,8 +5,11 @@
 # them all and closes, so the run's --stats cover a whole opening.
 # Usage (inside an X display, e.g. under xvfb-run): opening-window.sh TAVOLIN SAVE_FILE OUT_DIR
 set -euo pipefail
-name=opening-window
-source "$(dirname "$0")/window-support.sh"
+. "$(dirname "$0")/window-support.sh"
+exe=$1 save=$2 out=$3
+rm -rf "$out"
+mkdir -p "$out/data"
+cp "$save" "$out/data/"
 
 # 540 × 960 window, so one reference unit is half a pixel. Points are window pixels, y down.
 open_button=(381 628)
@@ -14,31 +17,26 @@ pack=(270 429)
 next_card=(462 419)
 show_all=(429 702)
 done_button=(270 911)
+done_box="200x40+170+891"
 
-start_game "$1" "$2" "$3" 900 --no-vsync
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --data-dir "$out/data" --lang ru --frames 900 --stats --no-vsync \
+  >"$out/stats.txt" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
 
-# Takes shots for up to 10 s until the done button's place is gold (want 1) or is not (want 0).
-expect_done() {  # name want
-  local share=""
-  for _ in $(seq 1 40); do
-    shot "$1"
-    share=$(gold "$out/$1.png" 200 40 170 891)
-    awk -v s="$share" -v w="$2" 'BEGIN { exit !((s > 0.3) == w) }' && return 0
-    sleep 0.25
-  done
-  echo "opening-window: $1: gold share $share at the done button, wanted lit=$2"
-  exit 1
-}
+find_window "$pid" opening-window
 
-wait_for_welcome
+# The splash stays at least 2 s; then the welcome question opens with its gold "open" button.
+wait_gold welcome "160x40+255+608"
+sleep 0.3  # the question's opening animation
 click "${open_button[@]}"
 sleep 0.8
 # The pack stage: no done button yet, and it stays so while the pack waits.
-expect_done pack 0
+wait_gold pack "$done_box" 0
 sleep 1
-expect_done pack-waiting 0
+wait_gold pack-waiting "$done_box" 0
 click "${pack[@]}"
-expect_done reveal 1
+wait_gold reveal "$done_box"
 for _ in 1 2 3 4; do
   click "${next_card[@]}"
   sleep 0.35
@@ -48,5 +46,7 @@ click "${show_all[@]}"
 sleep 1
 shot grid
 click "${done_button[@]}"
-finish_game
+wait "$pid"
+trap - EXIT
+cat "$out/stats.txt"
 echo "opening-window: the reveal followed the pack"
