@@ -6,6 +6,7 @@
 # Usage (inside an X display, e.g. under xvfb-run):
 #   collection-window.sh TAVOLIN SAVE_FILE OUT_DIR [--measure] [extra tavolin options]
 set -euo pipefail
+. "$(dirname "$0")/window-support.sh"
 exe=$1 save=$2 out=$3
 shift 3
 measure=0
@@ -23,7 +24,7 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --data-dir "$out/data" --lang r
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-source "$(dirname "$0")/window-common.sh"
+find_window "$pid" collection-window
 
 # Mean brightness (0 … 1) of a WxH+X+Y region of a shot.
 brightness() { convert "$1" -crop "$2" +repage -colorspace gray -format "%[fx:mean]" info:; }
@@ -44,10 +45,11 @@ fling() {  # x from_y to_y
   xdotool mouseup 1
 }
 
-# The battle screen comes first; the collection's item is lit once its screen is up.
-expect_lit menu 0
+# The battle screen comes first, its gold "against the bot" button lit; the album is up once
+# its gold sell button shows.
+wait_gold menu "200x30+170+690"
 click "$collection_x" "$nav_y"
-expect_lit album 1
+wait_gold album "110x40+400+330"
 sleep 0.5
 shot album
 

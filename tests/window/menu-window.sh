@@ -3,6 +3,7 @@
 # navigation item, and a screenshot after each click must show that item's caption lit in gold.
 # Usage (inside an X display, e.g. under xvfb-run): menu-window.sh TAVOLIN SAVE_FILE OUT_DIR
 set -euo pipefail
+. "$(dirname "$0")/window-support.sh"
 exe=$1 save=$2 out=$3
 rm -rf "$out"
 mkdir -p "$out/data"
@@ -18,19 +19,37 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --data-dir "$out/data" --lang r
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-source "$(dirname "$0")/window-common.sh"
+find_window "$pid" menu-window
+
+# Share of gold pixels in nav caption i of the screenshot; the lit caption is gold, the rest grey.
+caption_gold() {  # shot index
+  gold "$1" "129x22+$((135 * $2 + 3))+931"
+}
+# Empty when exactly item `index` is lit, else what was seen.
+lit_mismatch() {  # shot index
+  for i in 0 1 2 3; do
+    share=$(caption_gold "$1" "$i")
+    lit=$(awk -v s="$share" 'BEGIN { print (s > 0.04) ? 1 : 0 }')
+    want=$([ "$i" -eq "$2" ] && echo 1 || echo 0)
+    [ "$lit" = "$want" ] || { echo "item $i lit=$lit (gold share $share), expected $want"; return; }
+  done
+}
+# Takes shots for up to 10 s until exactly item `index` is lit; a busy machine may be slow.
+expect_lit() {  # name index
+  local seen=""
+  for _ in $(seq 1 40); do
+    shot "$1"
+    seen=$(lit_mismatch "$out/$1.png" "$2")
+    [ -z "$seen" ] && return 0
+    sleep 0.25
+  done
+  echo "menu-window: $1: $seen"
+  exit 1
+}
 
 # The splash stays at least 2 s; then the welcome question opens over the battle screen. Its
 # "later" button is teal, so the question is up once its gold "open" button shows.
-opened=0
-for _ in $(seq 1 40); do
-  shot welcome
-  share=$(convert "$out/welcome.png" -crop "160x40+255+608" +repage -fuzz 18% -fill black +opaque "#ffd84a" \
-    -fill white -opaque "#ffd84a" -colorspace gray -format "%[fx:mean]" info:)
-  awk -v s="$share" 'BEGIN { exit !(s > 0.3) }' && { opened=1; break; }
-  sleep 0.25
-done
-[ "$opened" = 1 ] || { echo "menu-window: the welcome question never opened"; exit 1; }
+wait_gold welcome "160x40+255+608"
 sleep 0.3  # the question's opening animation
 click "${later[@]}"
 expect_lit shop 2

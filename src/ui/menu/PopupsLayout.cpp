@@ -19,6 +19,14 @@
 #include "ui/menu/MessagePopup.hpp"
 #include "ui/menu/Popups.hpp"
 #include "ui/menu/Toast.hpp"
+#include "ui/profile/AchievementsPopup.hpp"
+#include "ui/profile/CommunityPopup.hpp"
+#include "ui/profile/CosmeticsPopup.hpp"
+#include "ui/profile/NicknamePopup.hpp"
+#include "ui/profile/ProfileLayout.hpp"
+#include "ui/profile/RegistrationPopup.hpp"
+#include "ui/shop/BoosterOpeningLayout.hpp"
+#include "ui/shop/BoosterOpeningScreen.hpp"
 
 namespace Tavolin::UI {
 
@@ -82,7 +90,13 @@ Popups* BuildPopups(GameObject* parent) {
     popups->message = BuildMessagePopup(root);
     popups->confirm = BuildConfirmPopup(root);
     popups->filter = BuildFilterPopup(root);
+    popups->community = BuildCommunityPopup(root);
     popups->cardViewer = BuildCardViewerPopup(root);
+    popups->registration = BuildRegistrationPopup(root);
+    popups->boosterOpening = BuildBoosterOpeningScreen(root);
+    popups->cosmetics = BuildCosmeticsPopup(root);
+    popups->nickname = BuildNicknamePopup(root);
+    popups->achievements = BuildAchievementsPopup(root);
     popups->deckCode = BuildDeckCodePopup(root);
     return popups;
 }
