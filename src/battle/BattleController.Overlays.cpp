@@ -229,7 +229,7 @@ void BattleController::SpawnFloat(const Engine::WeakRef<Engine::GameObject>& at,
     label->color = color;
     Engine::RectTransform* t = copy->Transform();
     t->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    t->SetSizeDelta(floatTextTemplate->GetGameObject()->Transform()->SizeDelta());
+    t->SetSizeDelta(floatTextTemplate->GetGameObject()->Transform()->Size());
     Engine::Vec2 local;
     if (fxLayer->Transform()->ScreenPointToLocalPoint(at->Transform()->LocalToScreenPoint({0, 0}), local))
         t->SetAnchoredPosition(local - fxLayer->Transform()->GetRect().Center());

@@ -127,7 +127,7 @@ void BattleController::ClearAll() {
         for (Engine::GameObject* child : dragLayer->Children()) Engine::Object::Destroy(child);
     if (fxLayer)
         for (Engine::GameObject* child : fxLayer->Children())
-            if (!floatTextTemplate || child != floatTextTemplate->GetGameObject()) Engine::Object::Destroy(child);
+            if (!floatTextTemplate || !floatTextTemplate->GetGameObject()->IsChildOf(child)) Engine::Object::Destroy(child);
     _animIds.clear();
 }
 
