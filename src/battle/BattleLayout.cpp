@@ -25,18 +25,22 @@ void Backdrop(GameObject* panel, Color tint) {
 }
 
 AvatarView* RoundAvatar(GameObject* parent, float diameter, Vec2 position) {
-    auto* holder = Box("Avatar", parent, {0.5f, 0.5f}, position, {diameter, diameter});
-    auto* ring = holder->AddComponent<Image>();
-    ring->sprite = Theme::Disc();
-    ring->color = Palette::Gold;
-    ring->raycastTarget = false;
-    auto* picture = Fill("Picture", holder, 8, 8, 8, 8)->AddComponent<Image>();
+    return BuildBattleAvatar(Box("Avatar", parent, {0.5f, 0.5f}, position, {diameter, diameter}), Palette::Gold, 8);
+}
+}  // namespace
+
+AvatarView* BuildBattleAvatar(GameObject* holder, Color ring, float inset) {
+    auto* disc = holder->AddComponent<Image>();
+    disc->sprite = Theme::Disc();
+    disc->color = ring;
+    disc->raycastTarget = false;
+    auto* picture = Fill("Picture", holder, inset, inset, inset, inset)->AddComponent<Image>();
     picture->raycastTarget = false;
     auto* view = holder->AddComponent<AvatarView>();
     view->image = picture;
+    view->maskImage = disc;
     return view;
 }
-}  // namespace
 
 void BuildBattleLayer(GameObject* layer, BattleController* arena) {
     arena->vsMusic = Resources::Load<AudioClip>("Audio/VersusSting");

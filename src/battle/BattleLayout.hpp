@@ -2,13 +2,19 @@
 // from the kit under the "Battle" object and sets the controller's authored fields.
 #pragma once
 
+#include "engine/core/Math.hpp"
+
 namespace Tavolin::Engine {
 class GameObject;
 }
 
 namespace Tavolin::UI {
 
+class AvatarView;
 class BattleController;
+
+// A round avatar filling `holder`: a ring of `ring` and the picture `inset` inside it.
+AvatarView* BuildBattleAvatar(Engine::GameObject* holder, Engine::Color ring, float inset);
 
 // Builds the whole layer and wires the controller; the table and overlays live in the builders below.
 void BuildBattleLayer(Engine::GameObject* layer, BattleController* arena);

@@ -21,15 +21,7 @@ constexpr float PlayerPlateBottom = 14 + 196 + 4;
 
 AvatarView* PlateAvatar(GameObject* plate, Image** frame) {
     auto* holder = Box("AvatarHolder", plate, {0, 0.5f}, {Space::Margin + AvatarSize / 2, 0}, {AvatarSize, AvatarSize});
-    auto* ring = holder->AddComponent<Image>();
-    ring->sprite = Theme::Disc();
-    ring->color = Palette::Night;
-    ring->raycastTarget = false;
-    auto* picture = Fill("Picture", holder, 6, 6, 6, 6)->AddComponent<Image>();
-    picture->raycastTarget = false;
-    auto* view = holder->AddComponent<AvatarView>();
-    view->image = picture;
-    view->maskImage = ring;
+    AvatarView* view = BuildBattleAvatar(holder, Palette::Night, 6);
     if (frame) {
         *frame = Fill("Frame", holder, -6, -6, -6, -6)->AddComponent<Image>();
         (*frame)->preserveAspect = true;
