@@ -8,14 +8,18 @@
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Image.hpp"
 #include "ui/collection/CollectionLayout.hpp"
 #include "ui/collection/CollectionScreen.hpp"
 #include "ui/kit/Widgets.hpp"
 #include "ui/menu/BattleScreen.hpp"
 #include "ui/menu/MainMenuController.hpp"
 #include "ui/menu/MenuLayout.hpp"
+#include "ui/menu/NavBar.hpp"
+#include "ui/menu/Popups.hpp"
 #include "ui/profile/SettingsLayout.hpp"
 #include "ui/profile/SettingsScreen.hpp"
+#include "ui/shop/BoosterOpeningScreen.hpp"
 #include "ui/shop/ShopLayout.hpp"
 #include "ui/shop/ShopScreen.hpp"
 
@@ -47,7 +51,10 @@ void Build(Scene&) {
     menu->navBar = navBar;
     menu->background = background;
 
-    UI::BuildPopups(canvas);
+    UI::Popups* popups = UI::BuildPopups(canvas);
+    // The booster opening covers the menu whole: the menu need not be drawn beneath it.
+    if (UI::BoosterOpeningScreen* opening = popups->boosterOpening.Get())
+        opening->covers = {background->GetGameObject(), screens, navBar->GetGameObject()};
     UI::BuildToast(canvas);
 }
 }  // namespace

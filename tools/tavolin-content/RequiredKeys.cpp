@@ -58,11 +58,21 @@ std::vector<RequiredKey> MakeKeys() {
     Add(keys, "welcome", {"title", "body:3", "open", "later"});
     Add(keys, "profile",
         {"avatar_changed", "change_nick_title", "change_nick_body:2", "nick_changed", "delete_title",
-         "delete_body", "delete_body2", "delete_confirm"});
-    Add(keys, "settings", {"about", "about_text"});
+         "delete_body", "delete_body2", "delete_confirm", "cosmetics", "nickname", "achievements", "code_caption",
+         "code_placeholder", "code_redeem", "delete_button", "current_nick", "new_nick", "new_nick_placeholder",
+         "change_cost", "change"});
+    Add(keys, "settings",
+        {"about", "about_text", "tab_profile", "tab_general", "language", "lang_ru", "lang_en", "music", "sfx",
+         "community"});
+    Add(keys, "registration", {"title", "nickname", "nickname_placeholder", "avatar", "confirm"});
+    Add(keys, "community", {"title"});
     Add(keys, "reward", {"crystals:1", "booster:2", "series:1", "title:1", "avatar", "frame", "background"});
-    Add(keys, "achievements", {"summary:2", "completed_toast:1", "reward_title"});
-    Add(keys, "cosmetic", {"hint_achievement:1", "hint_unknown", "no_title"});
+    Add(keys, "achievements", {"summary:2", "completed_toast:1", "reward_title", "title", "claim", "claimed"});
+    Add(keys, "cosmetic",
+        {"hint_achievement:1", "hint_unknown", "no_title", "popup_title", "tab_avatar", "tab_frame", "tab_title",
+         "tab_background", "apply", "empty"});
+    // The nickname errors name the length limits; every other error text takes no argument.
+    Add(keys, "error", {"nick_short:2", "nick_long:2"});
     Add(keys, "cheat", {"accepted_title"});
 
     // The error keys come from the code itself, so a new error cannot be forgotten here.

@@ -9,7 +9,7 @@ const std::vector<RequiredSprite>& RequiredSprites() {
         for (const char* stat : {"StrengthRu", "AgilityRu", "MasteryRu", "IntelligenceRu", "Blank"})
             list.push_back({std::string("Sprites/Stats/") + stat});
         for (const char* icon : {"Crystal", "CrystalSmall"}) list.push_back({std::string("Sprites/Icons/") + icon});
-        for (const char* nav : {"Battle", "Collection", "Shop", "Profile", "Settings", "Back", "Close"})
+        for (const char* nav : {"Battle", "Collection", "Shop", "Profile", "Settings", "Back", "Close", "Lock", "Prev", "Next"})
             list.push_back({std::string("Sprites/Nav/") + nav});
         for (const char* skin : {"ButtonPrimary", "ButtonSecondary", "ButtonDanger", "ButtonDisabled", "Panel", "PanelLight",
                                  "Chip", "ChipSelected", "Input"})

@@ -1,7 +1,8 @@
 // InterfacePainter: stat plates, the crystal, navigation glyphs and nine-slice skins, in the card
 // art's flat look (soft gradients, a rim of light on the upper-left) but made for the interface.
 //
-// Sections: Lettering, Stat plates, The crystal, Navigation glyphs, Nine-slice skins.
+// Sections: Lettering, Stat plates, The crystal, Navigation glyphs (with the padlock and the
+// paging chevrons), Nine-slice skins.
 #include "InterfacePainter.hpp"
 
 #include "PaintKit.hpp"
@@ -436,6 +437,39 @@ void Close(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// A padlock: the body with a keyhole cut out, under a shackle.
+void Lock(cairo_t* cr) {
+    cairo_set_line_width(cr, 13);
+    cairo_arc(cr, 0, -14, 24, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 24, 0);
+    cairo_move_to(cr, -24, 0);
+    cairo_line_to(cr, -24, -14);
+    cairo_stroke(cr);
+    RoundedRect(cr, -40, -6, 80, 64, 12);
+    cairo_fill(cr);
+    cairo_arc(cr, 0, 20, 9, 0, 2 * M_PI);
+    Cut(cr);
+    cairo_rectangle(cr, -4, 22, 8, 20);
+    Cut(cr);
+}
+
+// Chevrons for paging through a grid.
+void Next(cairo_t* cr) {
+    cairo_set_line_width(cr, 15);
+    cairo_move_to(cr, -14, -34);
+    cairo_line_to(cr, 20, 0);
+    cairo_line_to(cr, -14, 34);
+    cairo_stroke(cr);
+}
+
+void Prev(cairo_t* cr) {
+    cairo_set_line_width(cr, 15);
+    cairo_move_to(cr, 14, -34);
+    cairo_line_to(cr, -20, 0);
+    cairo_line_to(cr, 14, 34);
+    cairo_stroke(cr);
+}
+
 // --- Nine-slice skins ---
 
 // A skin must stretch: every band of the border looks the same along its length and the middle
@@ -541,9 +575,10 @@ std::vector<InterfacePiece> BuildPieces() {
     const std::pair<const char*, void (*)(cairo_t*)> nav[] = {
         {"Sprites/Nav/Battle", Battle}, {"Sprites/Nav/Collection", Collection}, {"Sprites/Nav/Shop", Shop},
         {"Sprites/Nav/Profile", Profile}, {"Sprites/Nav/Settings", Settings}, {"Sprites/Nav/Back", Back},
-        {"Sprites/Nav/Close", Close}};
+        {"Sprites/Nav/Close", Close}, {"Sprites/Nav/Lock", Lock}, {"Sprites/Nav/Prev", Prev},
+        {"Sprites/Nav/Next", Next}};
     for (const auto& [path, draw] : nav) {
-        const int size = (draw == Back || draw == Close) ? 96 : 128;
+        const int size = (draw == Back || draw == Close || draw == Prev || draw == Next) ? 96 : 128;
         pieces.push_back({path, size, size, {}, [size, draw = draw](cairo_t* cr) { Glyph(cr, size, size, draw); }});
     }
     pieces.push_back(SkinPiece("Sprites/Skins/ButtonPrimary", 96, 32, Button(0xffd84a, 0.5)));

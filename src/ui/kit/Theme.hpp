@@ -31,6 +31,7 @@ constexpr Color TextLight = Color::FromBytes(0xf4, 0xf6, 0xfb);
 constexpr Color TextMuted = Color::FromBytes(0xa9, 0xb3, 0xcc);
 constexpr Color TextOnGold = Color::FromBytes(0x2a, 0x1d, 0x05);
 constexpr Color NewBadge = Color::FromBytes(0x22, 0xc5, 0x5e);
+constexpr Color ErrorText = Color::FromBytes(0xff, 0x8a, 0x7a);  // a refusal, readable on the dark panels
 constexpr Color Shadow{0, 0, 0, 0.45f};
 }  // namespace Palette
 

@@ -13,6 +13,14 @@
 #include "ui/menu/MessagePopup.hpp"
 #include "ui/menu/Popups.hpp"
 #include "ui/menu/Toast.hpp"
+#include "ui/profile/AchievementsPopup.hpp"
+#include "ui/profile/CommunityPopup.hpp"
+#include "ui/profile/CosmeticsPopup.hpp"
+#include "ui/profile/NicknamePopup.hpp"
+#include "ui/profile/ProfileLayout.hpp"
+#include "ui/profile/RegistrationPopup.hpp"
+#include "ui/shop/BoosterOpeningLayout.hpp"
+#include "ui/shop/BoosterOpeningScreen.hpp"
 
 namespace Tavolin::UI {
 
@@ -75,6 +83,12 @@ Popups* BuildPopups(GameObject* parent) {
     auto* popups = root->AddComponent<Popups>();
     popups->message = BuildMessagePopup(root);
     popups->confirm = BuildConfirmPopup(root);
+    popups->community = BuildCommunityPopup(root);
+    popups->registration = BuildRegistrationPopup(root);
+    popups->boosterOpening = BuildBoosterOpeningScreen(root);
+    popups->cosmetics = BuildCosmeticsPopup(root);
+    popups->nickname = BuildNicknamePopup(root);
+    popups->achievements = BuildAchievementsPopup(root);
     return popups;
 }
 

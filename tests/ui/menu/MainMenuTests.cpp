@@ -275,5 +275,36 @@ TEST_F(MainMenuTest, DeletedProgressGoesBackToRegistrationOnceThenToTheWelcome) 
     EXPECT_EQ(UI::Popups::Confirm()->title->text, Loc::Get("welcome.title"));
 }
 
+// Every label on every screen and on the welcome question fits its place, in both languages and
+// at the small and the large phone size.
+TEST_F(MainMenuTest, NoLabelSpillsOutOfItsPlace) {
+    for (auto [width, height] : {std::pair{720, 1280}, std::pair{1080, 1920}}) {
+        for (auto language : {Data::GameLanguage::Russian, Data::GameLanguage::English}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (language == Data::GameLanguage::Russian ? " ru" : " en"));
+            host.SetScreenSize(width, height);
+            if (!Menu()) Load();
+            Loc::SetLanguage(language);
+            auto overflowing = [&] {
+                std::vector<std::string> spilled;
+                for (auto* label : Find("Canvas")->GetComponentsInChildren<Engine::Text>())
+                    if (label->Overflows()) spilled.push_back(label->GetGameObject()->Path() + " \"" + label->text + "\"");
+                return spilled;
+            };
+            UI::Popups::Confirm()->Show({.titleText = Loc::Get("welcome.title"),
+                                          .bodyText = Loc::Format("welcome.body", 100, 2, "Попутный ветер"),
+                                          .confirmText = Loc::Get("welcome.open"),
+                                          .cancelText = Loc::Get("welcome.later")});
+            host.StepSeconds(0.3);
+            EXPECT_EQ(overflowing(), std::vector<std::string>{});
+            UI::Popups::Confirm()->Close();
+            for (int screen = 0; screen < 4; ++screen) {
+                Menu()->ShowScreen(screen);
+                host.StepSeconds(0.3);
+                EXPECT_EQ(overflowing(), std::vector<std::string>{}) << screen;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Tavolin::Tests

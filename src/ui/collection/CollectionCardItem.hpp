@@ -1,0 +1,68 @@
+// One card cell of a card list (the album, the deck builder's grid and slots, a booster's
+// reveal): the card, a veil over cards not owned, an "x3" count, a free text mark and a glow.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "data/CardDatabase.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Math.hpp"
+
+namespace Tavolin::Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Tavolin::Engine
+
+namespace Tavolin::UI {
+
+class CardView;
+class RarityGlow;
+
+class CollectionCardItem final : public Engine::Behaviour {
+public:
+    using ClickHandler = std::function<void(CollectionCardItem&)>;
+
+    // --- Authored ---
+    CardView* cardView = nullptr;
+    Engine::Button* button = nullptr;                // the whole cell
+    Engine::GameObject* notOwnedOverlay = nullptr;   // over a card with no copy
+    Engine::GameObject* countBadge = nullptr;
+    Engine::Text* countLabel = nullptr;
+    Engine::GameObject* markBadge = nullptr;         // its image takes the mark's colour
+    Engine::Text* markLabel = nullptr;
+    RarityGlow* glow = nullptr;                      // optional
+
+    // The list index the cell shows now (set by the list that binds it).
+    int Index() const { return _index; }
+    void SetIndex(int index) { _index = index; }
+    const Data::CardDefinition* Card() const;
+    CardView* View() const { return cardView; }
+
+    // Shows `card`: the veil when none is owned, the count when asked for and above one; the
+    // mark is cleared and the glow hidden. A tap then calls onClick with this cell.
+    void Bind(const Data::CardDefinition& card, int ownedCount, ClickHandler onClick, bool showCount);
+    // Back to an empty cell: no card (its art let go), no callback, veil, count, mark or glow.
+    void ClearBinding();
+    // A free text over the card (empty: no mark); a colour tints the badge.
+    void SetMark(std::string_view text, std::optional<Engine::Color> color = std::nullopt);
+    void ShowGlow(Data::CardRarity rarity);
+
+    // What a tap does: the callback with this cell, when one is set.
+    void Click();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ClickHandler _onClick;
+    int _index = -1;
+    Engine::Subscription _clicked;
+};
+
+}  // namespace Tavolin::UI

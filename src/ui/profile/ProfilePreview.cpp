@@ -1,0 +1,48 @@
+// The preview reads the cosmetics catalogue the same way the user bar does.
+#include "ui/profile/ProfilePreview.hpp"
+
+#include "boot/GameServices.hpp"
+#include "data/GameConfig.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "localization/Loc.hpp"
+#include "ui/menu/AvatarView.hpp"
+#include "ui/menu/UserbarBackgroundView.hpp"
+#include "ui/profile/ProfileText.hpp"
+
+namespace Tavolin::UI {
+
+using Data::CosmeticKind;
+using Services::GameServices;
+
+void ProfilePreview::ShowCurrent() {
+    auto* cosmetics = GameServices::Cosmetics();
+    if (!cosmetics) return;
+    Show(cosmetics->GetEquipped(CosmeticKind::Avatar), cosmetics->GetEquipped(CosmeticKind::Frame),
+         cosmetics->GetEquipped(CosmeticKind::Title), cosmetics->GetEquipped(CosmeticKind::UserbarBackground));
+}
+
+void ProfilePreview::Show(const std::string& avatarId, const std::string& frameId, const std::string& titleId,
+                          const std::string& backgroundId) {
+    if (avatar) avatar->SetAvatar(avatarId);
+    const Data::GameConfig* config = GameServices::Config();
+    const Data::AvatarDatabase* db = config ? config->avatars.get() : nullptr;
+    if (!db) return;
+
+    if (const Data::CosmeticDefinition* def = db->GetFrame(frameId); frame && def && def->sprite) frame->sprite = def->sprite;
+    if (const Data::CosmeticDefinition* def = db->GetUserbarBackground(backgroundId); background && def)
+        background->Set(def->sprite);
+    if (nickname) {
+        auto* profile = GameServices::Profile();
+        nickname->text = ProfileText::ShownNickname(profile ? profile->Nickname() : std::string());
+    }
+    if (title) {
+        const Data::CosmeticDefinition* def = db->GetTitle(titleId);
+        title->text = def ? def->displayName.Get(Loc::Language()) : std::string();
+        if (def) title->color = def->color;
+        title->GetGameObject()->SetActive(!title->text.empty());
+    }
+}
+
+}  // namespace Tavolin::UI

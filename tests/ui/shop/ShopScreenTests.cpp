@@ -1,0 +1,298 @@
+// The shop on the real main scene: sections and their counts, the quantity and price of a
+// booster, buying with its two questions (and a double tap that buys once), one-time boosters,
+// the open button and the pack picture, crystal packs at their daily limit, free offers that
+// count down to midnight and come back, and the countdown's form.
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/Image.hpp"
+#include "localization/Loc.hpp"
+#include "services/ErrorKeys.hpp"
+#include "ui/kit/DisabledLook.hpp"
+#include "ui/menu/MessagePopup.hpp"
+#include "ui/menu/TabGroup.hpp"
+#include "ui/shop/BoosterShopItem.hpp"
+#include "ui/shop/Countdown.hpp"
+#include "ui/shop/CrystalPackItem.hpp"
+#include "ui/shop/FreeOfferItem.hpp"
+#include "ShopTestSupport.hpp"
+
+namespace Tavolin::Tests {
+namespace {
+
+using namespace std::chrono_literals;
+using UI::BoosterShopItem;
+
+class ShopScreenTest : public ShopSceneTest {
+protected:
+    static BoosterShopItem* Item(const std::string& boosterId) {
+        Engine::GameObject* object = At("Canvas//BoosterShopItem." + boosterId);
+        return object ? object->GetComponent<BoosterShopItem>() : nullptr;
+    }
+    static bool LooksDisabled(Engine::Button* button) {
+        auto* look = button->GetComponent<UI::Kit::DisabledLook>();
+        return look && look->ShowsDisabled();
+    }
+};
+
+TEST_F(ShopScreenTest, SectionsAreTitledWithTheirEntryCountAndSkipAnEmptyEntry) {
+    LoadShop();
+    // A broken reference in the first section: counted in its title, no item for it.
+    MutableShop().sections[0].boosters.push_back(nullptr);
+    MutableShop().sections[0].boosters.push_back(Booster("series2"));
+    ShowShop();
+    EXPECT_EQ(TextAt("Canvas//SectionTitle.lights"), "ОГНИ ВЕТРОГРАДА (3)");
+    EXPECT_EQ(TextAt("Canvas//SectionTitle.special"), "ОСОБЫЕ (2)");
+    EXPECT_EQ(At("Canvas//BoosterGrid.lights")->ChildCount(), 2u);
+    EXPECT_EQ(Shop()->BoosterItems().size(), 5u);
+    EXPECT_EQ(TextAt("Canvas//PacksTitle"), "НАБОРЫ КРИСТАЛЛОВ (4)");
+    EXPECT_EQ(TextAt("Canvas//OffersTitle"), "БЕСПЛАТНЫЕ ПРЕДЛОЖЕНИЯ (2)");
+    // Titles follow the language.
+    Loc::SetLanguage(Data::GameLanguage::English);
+    EXPECT_EQ(TextAt("Canvas//SectionTitle.lights"), "LIGHTS OF WINDGRAD (3)");
+    EXPECT_EQ(Item("series1")->nameLabel->text, "LIGHTS OF WINDGRAD PACK");
+}
+
+TEST_F(ShopScreenTest, QuantityStaysBetweenOneAndTenAndThePriceFollowsIt) {
+    LoadShop();
+    ShowShop();
+    BoosterShopItem* item = Item("series1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->minusButton->Interactable());
+    EXPECT_TRUE(LooksDisabled(item->minusButton));
+    TapAt("Canvas//BoosterShopItem.series1//MinusButton");
+    EXPECT_EQ(item->Quantity(), 1);
+    TapAt("Canvas//BoosterShopItem.series1//PlusButton");
+    TapAt("Canvas//BoosterShopItem.series1//PlusButton");
+    EXPECT_EQ(item->quantityLabel->text, "3");
+    EXPECT_EQ(item->priceLabel->text, "90");
+    for (int i = 0; i < 10; ++i) TapAt("Canvas//BoosterShopItem.series1//PlusButton");
+    EXPECT_EQ(item->Quantity(), 10);
+    EXPECT_EQ(item->priceLabel->text, "300");
+    EXPECT_FALSE(item->plusButton->Interactable());
+    EXPECT_TRUE(item->minusButton->Interactable());
+    item->SetQuantity(-5);
+    EXPECT_EQ(item->Quantity(), 1);
+    // The chosen quantity survives refreshes.
+    item->SetQuantity(4);
+    Shop()->RefreshAll();
+    EXPECT_EQ(item->Quantity(), 4);
+}
+
+TEST_F(ShopScreenTest, BuyingAsksThenOffersToOpenAndChargesOncePerConfirmation) {
+    LoadShop();
+    ShowShop();
+    Item("series1")->SetQuantity(3);
+    // Two requests while the question is open leave one question, answered once.
+    Shop()->OnBuy(Booster("series1"), 3);
+    Shop()->OnBuy(Booster("series1"), 3);
+    ASSERT_TRUE(Confirm()->IsOpen());
+    EXPECT_EQ(Confirm()->title->text, "Подтвердите покупку");
+    EXPECT_EQ(Confirm()->body->text, "Купить «Огни Ветрограда» ×3?\nЦена в кристаллах: 90.");
+    EXPECT_EQ(Crystals(), 1500);
+    TapAt("Canvas//ConfirmPopup//ConfirmButton");
+    EXPECT_EQ(Crystals(), 1410);
+    EXPECT_EQ(Boosters()->GetUnopenedCount("series1"), 3);
+    EXPECT_EQ(Played("Purchase"), 1);
+    EXPECT_EQ(Confirm()->title->text, "Покупка совершена");
+    EXPECT_EQ(Confirm()->confirmLabel->text, "Открыть сейчас");
+    EXPECT_EQ(Confirm()->cancelLabel->text, "Позже");
+    // The items followed the purchase's events.
+    EXPECT_EQ(Item("series1")->openLabel->text, "ОТКРЫТЬ (3)");
+    EXPECT_TRUE(Item("series1")->openButton->GetGameObject()->ActiveSelf());
+    AnswerConfirm(true);
+    EXPECT_TRUE(Opening()->IsOpen());
+    EXPECT_EQ(Opening()->Booster(), Booster("series1"));
+}
+
+TEST_F(ShopScreenTest, ACancelledQuestionBuysNothing) {
+    LoadShop();
+    ShowShop();
+    TapAt("Canvas//BoosterShopItem.series1//BuyButton");
+    AnswerConfirm(false);
+    EXPECT_FALSE(Confirm()->IsOpen());
+    EXPECT_EQ(Crystals(), 1500);
+    EXPECT_EQ(Boosters()->GetUnopenedCount("series1"), 0);
+}
+
+TEST_F(ShopScreenTest, WithoutEnoughCrystalsTheErrorComesAtOnceWithoutAQuestion) {
+    LoadShop();
+    ShowShop();
+    Item("storm_chest")->SetQuantity(10);  // 1000 of 1500: affordable
+    ASSERT_TRUE(Bought("silver", 1));      // 300 left
+    Engine::Audio::Null()->ClearPlays();
+    Shop()->OnBuy(Booster("storm_chest"), 10);
+    EXPECT_FALSE(Confirm()->IsOpen());
+    EXPECT_EQ(ToastText(), Loc::Get(Services::ErrorKeys::NotEnoughCrystals));
+    EXPECT_EQ(Played("Error"), 1);
+    EXPECT_EQ(Crystals(), 300);
+}
+
+TEST_F(ShopScreenTest, AOneTimeBoosterBoughtReadsPurchasedAndIsRefused) {
+    LoadShop();
+    ShowShop();
+    BoosterShopItem* silver = Item("silver");
+    EXPECT_FALSE(silver->quantityRow->ActiveSelf());
+    EXPECT_EQ(silver->buyLabel->text, "КУПИТЬ");
+    silver->SetQuantity(5);  // a one-time booster stays at one
+    EXPECT_EQ(silver->Quantity(), 1);
+    EXPECT_EQ(silver->priceLabel->text, "1200");
+    silver->buyButton->Clicked().Raise();  // the item sits below the fold
+    host.Step();
+    AnswerConfirm(true);
+    AnswerConfirm(false);  // "later"
+    EXPECT_EQ(silver->buyLabel->text, "КУПЛЕНО");
+    EXPECT_FALSE(silver->buyButton->Interactable());
+    EXPECT_TRUE(LooksDisabled(silver->buyButton));
+    // Asked again all the same (a stale button), the purchase is refused before any question.
+    Shop()->OnBuy(Booster("silver"), 1);
+    EXPECT_FALSE(Confirm()->IsOpen());
+    EXPECT_EQ(ToastText(), Loc::Get(Services::ErrorKeys::AlreadyPurchased));
+    EXPECT_EQ(Crystals(), 300);
+}
+
+TEST_F(ShopScreenTest, TheOpenButtonCountsUnopenedAndThePackOpensOnlyWhileSomeAre) {
+    LoadShop();
+    ShowShop();
+    BoosterShopItem* item = Item("series2");
+    EXPECT_FALSE(item->openButton->GetGameObject()->ActiveSelf());
+    TapAt("Canvas//BoosterShopItem.series2//PackButton");
+    EXPECT_FALSE(Opening()->IsOpen());
+    ASSERT_TRUE(Bought("series2", 2));
+    EXPECT_EQ(item->openLabel->text, "ОТКРЫТЬ (2)");
+    TapAt("Canvas//BoosterShopItem.series2//PackButton");
+    ASSERT_TRUE(Opening()->IsOpen());
+    EXPECT_EQ(item->openLabel->text, "ОТКРЫТЬ (1)");  // the opening took one at once
+    Opening()->Close();
+    host.StepSeconds(0.3);
+    ASSERT_TRUE(Boosters()->OpenAsync(Booster("series2")).Result().Success());
+    EXPECT_FALSE(item->openButton->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(ShopScreenTest, AFreeCrystalPackCountsDownAtItsLimitAndIsRefusedThere) {
+    LoadShop();
+    ShowShop();
+    TapAt("Canvas//CrystalsViewTab");
+    auto* pack = At("Canvas//CrystalPackItem.lantern")->GetComponent<UI::CrystalPackItem>();
+    EXPECT_EQ(pack->priceLabel->text, "БЕСПЛАТНО");
+    EXPECT_EQ(pack->limitLabel->text, "Осталось сегодня: 1 из 1");
+    pack->buyButton->Clicked().Raise();
+    host.Step();
+    EXPECT_EQ(Crystals(), 1800);
+    EXPECT_EQ(ToastText(), "Кристаллы: +300");
+    EXPECT_EQ(Played("Reward"), 1);
+    EXPECT_FALSE(pack->buyButton->Interactable());
+    EXPECT_EQ(pack->limitLabel->text, "Осталось сегодня: 0 из 1");
+    auto* store = Services::GameServices::Store();
+    EXPECT_EQ(pack->priceLabel->text, UI::Countdown::Format(store->TimeUntilDailyReset()));
+    // A second second later the countdown has moved on by itself.
+    host.Clock().Advance(1s);
+    host.StepSeconds(1.05);
+    EXPECT_EQ(pack->priceLabel->text, UI::Countdown::Format(store->TimeUntilDailyReset()));
+    // Asked at the limit all the same: the limit's error, no message popup.
+    Shop()->OnBuyPack(pack->Pack());
+    EXPECT_EQ(ToastText(), Loc::Get(Services::ErrorKeys::PackLimit));
+    EXPECT_FALSE(UI::Popups::Message()->IsOpen());
+    EXPECT_EQ(Crystals(), 1800);
+}
+
+TEST_F(ShopScreenTest, PacksThatAreNotFreeShowTheirPriceAndAnyOtherRefusalIsAMessage) {
+    LoadShop();
+    MutableShop().freeCrystalPacks = false;
+    MutableShop().grantCrystalPacksInDevelopment = false;
+    ShowShop();
+    TapAt("Canvas//CrystalsViewTab");
+    auto* pack = At("Canvas//CrystalPackItem.pouch")->GetComponent<UI::CrystalPackItem>();
+    EXPECT_EQ(pack->priceLabel->text, "75 Р");
+    EXPECT_TRUE(pack->buyButton->Interactable());
+    EXPECT_FALSE(pack->limitLabel->GetGameObject()->ActiveSelf());
+    Shop()->OnBuyPack(pack->Pack());
+    auto* message = UI::Popups::Message();
+    ASSERT_TRUE(message->IsOpen());
+    EXPECT_EQ(message->title->text, "Покупка не удалась");
+    EXPECT_EQ(message->body->text, Loc::Get(Services::ErrorKeys::PaymentsUnavailable));
+    EXPECT_EQ(Crystals(), 1500);
+}
+
+TEST_F(ShopScreenTest, AClaimedOfferCountsDownToMidnightAndComesBack) {
+    LoadShop();
+    ShowShop();
+    TapAt("Canvas//CrystalsViewTab");
+    auto* offer = At("Canvas//FreeOfferItem.daily_gift")->GetComponent<UI::FreeOfferItem>();
+    EXPECT_EQ(offer->claimLabel->text, "ЗАБРАТЬ");
+    EXPECT_EQ(offer->subtitleLabel->text, "КАЖДЫЙ ДЕНЬ ЗАНОВО");
+    offer->claimButton->Clicked().Raise();
+    host.Step();
+    EXPECT_EQ(Crystals(), 1600);
+    EXPECT_EQ(ToastText(), "Кристаллы: +100");
+    auto* store = Services::GameServices::Store();
+    const auto wait = store->TimeUntilOffer(offer->Offer());
+    EXPECT_GT(wait, 0ms);
+    EXPECT_FALSE(offer->claimButton->Interactable());
+    EXPECT_EQ(offer->claimLabel->text, UI::Countdown::Format(wait));
+    // Past midnight the item notices within a second and offers the claim again.
+    host.Clock().Advance(wait + 1s);
+    host.StepSeconds(1.05);
+    EXPECT_TRUE(offer->claimButton->Interactable());
+    EXPECT_EQ(offer->claimLabel->text, "ЗАБРАТЬ");
+}
+
+// Every label of both tabs and of the opening's stages fits its place, with the longest
+// captions the states bring (open counts, "purchased", countdowns, the sale), in both
+// languages and at the small and the large phone size.
+TEST_F(ShopScreenTest, NoLabelOfTheShopOrTheOpeningSpillsOut) {
+    LoadShop();
+    ASSERT_TRUE(Bought("series1", 10));
+    ASSERT_TRUE(Bought("silver", 1));
+    ShowShop();
+    TapAt("Canvas//CrystalsViewTab");
+    for (const auto& pack : Config().shop->crystalPacks) Shop()->OnBuyPack(&pack);
+    for (const auto& offer : Config().shop->freeOffers) Shop()->OnClaim(&offer);
+    Opening()->Open(Booster("series1"));
+    TapPackAndReveal();
+    auto spilled = [&](const char* where) {
+        std::vector<std::string> labels;
+        for (auto* label : At(where)->GetComponentsInChildren<Engine::Text>())
+            if (label->Overflows()) labels.push_back(label->GetGameObject()->Path() + " \"" + label->text + "\"");
+        return labels;
+    };
+    for (auto [width, height] : {std::pair{720, 1280}, std::pair{1080, 1920}}) {
+        for (auto language : {Data::GameLanguage::Russian, Data::GameLanguage::English}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) +
+                         (language == Data::GameLanguage::Russian ? " ru" : " en"));
+            host.SetScreenSize(width, height);
+            Loc::SetLanguage(language);
+            for (int tab : {UI::ShopScreen::ShowcaseTab, UI::ShopScreen::CrystalsTab}) {
+                Shop()->tabs->Select(tab);
+                host.StepSeconds(0.1);
+                EXPECT_EQ(spilled("Canvas/Screens/ShopScreen"), std::vector<std::string>{}) << tab;
+            }
+            for (int view = 0; view < 2; ++view) {
+                host.StepSeconds(0.3);
+                EXPECT_EQ(spilled("Canvas//BoosterOpeningScreen"), std::vector<std::string>{}) << view;
+                Opening()->ToggleAll();
+            }
+        }
+    }
+}
+
+TEST(Countdown, ReadsHoursMinutesAndSecondsWithHoursOverNinetyNineInFull) {
+    struct Case {
+        std::chrono::milliseconds left;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0ms, "00:00:00"},
+        {5h + 7min + 9s, "05:07:09"},
+        {5h + 7min + 9s + 999ms, "05:07:09"},  // a second shows only once it has begun
+        {99h + 59min + 59s, "99:59:59"},
+        {123h + 4min + 5s, "123:04:05"},
+        {-3s, "00:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UI::Countdown::Format(c.left), c.shown) << c.left.count();
+}
+
+}  // namespace
+}  // namespace Tavolin::Tests
