@@ -13,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "ui/cards/CardView.hpp"
 #include "ui/cards/CardViewLayout.hpp"
+#include "ui/cards/RarityGlow.hpp"
 #include "ui/collection/CardViewerPopup.hpp"
 #include "ui/menu/Popups.hpp"
 
@@ -62,6 +63,8 @@ GameObject* BattleController::CreateCardWidget(GameObject* parent, const Data::C
     Centre(card, {CardView::Width, CardView::Height});
     card->Transform()->SetAnchoredPosition({0, 0});
     card->Transform()->SetLocalScale(size.x / CardView::Width);
+    // Rare cards glow on the table too: the glow lies behind the card, inside the widget.
+    if (def && def->rarity >= Data::CardRarity::Rare) BuildRarityGlow(view)->SetRarity(def->rarity);
     view->SetCard(def);
     return widget;
 }
