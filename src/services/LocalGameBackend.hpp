@@ -157,6 +157,8 @@ private:
     void Load();
     PlayerSaveData CreateNewProfile() const;
     void MigrateAndValidate();
+    // Puts every count of the record within its range (hand-edited files); true when that changed it.
+    bool RepairRanges();
     void RebuildCardIndex();
     // Rewrites `cards` from the count map, then hands the record to the storage.
     void Save();
