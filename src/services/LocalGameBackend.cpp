@@ -64,14 +64,26 @@ bool Clamp(int& value, int low, int high) {
     return true;
 }
 
-// Counts below zero become zero; stacks left without a count or an id go, so a stack that
-// hand-editing made negative cannot hide a later stack of the same booster.
+// Counts below zero become zero, and stacks of one booster merge into the first of them, as
+// every later change of the count goes to the first: a stack that hand-editing made negative
+// cannot hide a later one. Stacks without an id go.
 bool RepairStacks(std::vector<BoosterStack>& list) {
-    bool changed = false;
-    for (BoosterStack& stack : list) changed |= Clamp(stack.count, 0, std::numeric_limits<int>::max());
-    const auto removed =
-        std::erase_if(list, [](const BoosterStack& stack) { return stack.count == 0 || stack.boosterId.empty(); });
-    return changed || removed > 0;
+    bool changed = std::erase_if(list, [](const BoosterStack& stack) { return stack.boosterId.empty(); }) > 0;
+    std::vector<BoosterStack> merged;
+    for (BoosterStack& stack : list) {
+        changed |= Clamp(stack.count, 0, std::numeric_limits<int>::max());
+        auto first = std::find_if(merged.begin(), merged.end(),
+                                  [&](const BoosterStack& m) { return m.boosterId == stack.boosterId; });
+        if (first == merged.end()) {
+            merged.push_back(std::move(stack));
+            continue;
+        }
+        first->count = static_cast<int>(std::min<std::int64_t>(std::int64_t{first->count} + stack.count,
+                                                                std::numeric_limits<int>::max()));
+        changed = true;
+    }
+    list = std::move(merged);
+    return changed;
 }
 
 }  // namespace
@@ -121,18 +133,22 @@ void LocalGameBackend::MigrateAndValidate() {
         _data.saveVersion = 2;
     }
 
-    if (_data.registered) {
-        // Content updates may withdraw a cosmetic; fall back to one the player may wear.
-        for (Data::CosmeticKind kind : {Data::CosmeticKind::Avatar, Data::CosmeticKind::Frame,
-                                        Data::CosmeticKind::Title, Data::CosmeticKind::UserbarBackground}) {
-            std::string equipped = GetEquipped(kind);
-            if (equipped.empty() || IsUnlocked(kind, equipped)) continue;
-            SetEquippedRaw(kind, FirstUnlocked(kind));
-            changed = true;
-        }
-    }
+    if (_data.registered) changed |= RepairEquipped();
 
     if (changed) Save();
+}
+
+bool LocalGameBackend::RepairEquipped() {
+    // Content updates may withdraw a cosmetic; fall back to one the player may wear.
+    bool changed = false;
+    for (Data::CosmeticKind kind : {Data::CosmeticKind::Avatar, Data::CosmeticKind::Frame, Data::CosmeticKind::Title,
+                                    Data::CosmeticKind::UserbarBackground}) {
+        std::string equipped = GetEquipped(kind);
+        if (equipped.empty() || IsUnlocked(kind, equipped)) continue;
+        SetEquippedRaw(kind, FirstUnlocked(kind));
+        changed = true;
+    }
+    return changed;
 }
 
 void LocalGameBackend::Save() {

@@ -172,6 +172,11 @@ TEST(BackendSave, UnregisteredRecordKeepsItsCosmetics) {
     rig.Launch();
     EXPECT_EQ(rig->FrameId(), "f2");
     EXPECT_EQ(rig.storage.saves, 0);
+
+    // Registering makes the record a player's: from then on it wears only what is unlocked.
+    ASSERT_TRUE(rig->RegisterAsync("Tester", "a1").Result().Success());
+    EXPECT_EQ(rig->FrameId(), "f1");
+    EXPECT_EQ(rig.storage.stored->frameId, "f1");
 }
 
 TEST(BackendSave, NegativeBalanceInTheFileReadsAsZero) {
@@ -214,7 +219,8 @@ TEST(BackendSave, HandEditedCountsClampIntoTheirRangesAndAreWrittenBackSo) {
     EXPECT_EQ(d.welcomeBoostersOpened, 0);
     EXPECT_EQ(d.botBattlesPlayed, 0);
     EXPECT_EQ(d.activeDeckIndex, 0);
-    EXPECT_TRUE(d.boostersBought.empty());
+    ASSERT_EQ(d.boostersBought.size(), 1u);
+    EXPECT_EQ(d.boostersBought[0].count, 0);
 
     // What was repaired is what the file now says.
     ASSERT_EQ(rig.storage.saves, 1);
@@ -222,8 +228,11 @@ TEST(BackendSave, HandEditedCountsClampIntoTheirRangesAndAreWrittenBackSo) {
     EXPECT_EQ(written.crystals, INT_MAX);
     ASSERT_EQ(written.cards.size(), 2u);
     EXPECT_EQ(written.cards[0].count, INT_MAX);
-    ASSERT_EQ(written.unopenedBoosters.size(), 1u);
+    // The negative stack merged into one with the later stack of the same booster.
+    ASSERT_EQ(written.unopenedBoosters.size(), 2u);
+    EXPECT_EQ(written.unopenedBoosters[0].boosterId, "s");
     EXPECT_EQ(written.unopenedBoosters[0].count, 3);
+    EXPECT_EQ(written.unopenedBoosters[1].count, 0);
     EXPECT_EQ(written.welcomeBoostersPending, 2);
 
     // One more copy of a card held INT_MAX times stays at INT_MAX instead of wrapping.
