@@ -35,6 +35,21 @@ struct FileDescriptor {
     int Release() { return std::exchange(fd, -1); }
 };
 
+// Reads an open file to its end in pieces, handing each to `take`.
+template <class Take>
+void ReadPieces(int fd, const std::filesystem::path& path, Take take) {
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Fail("Cannot read", path, errno);
+        }
+        if (got == 0) return;
+        take(buffer, static_cast<size_t>(got));
+    }
+}
+
 template <class Container>
 Container ReadAll(const std::filesystem::path& path, size_t maxBytes) {
     FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
@@ -46,17 +61,10 @@ Container ReadAll(const std::filesystem::path& path, size_t maxBytes) {
     Container data;
     // The size is a hint only: the file may change while we read it, so the limit is kept below too.
     data.reserve(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0);
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t got = ::read(file.fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot read", path, errno);
-        }
-        if (got == 0) break;
-        if (static_cast<size_t>(got) > maxBytes - data.size()) Fail("Cannot read", path, EFBIG);
-        data.insert(data.end(), buffer, buffer + got);
-    }
+    ReadPieces(file.fd, path, [&](const char* piece, size_t size) {
+        if (size > maxBytes - data.size()) Fail("Cannot read", path, EFBIG);
+        data.insert(data.end(), piece, piece + size);
+    });
     return data;
 }
 
@@ -158,16 +166,7 @@ void CopyAtomic(const std::filesystem::path& from, const std::filesystem::path& 
     FileDescriptor source{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
     if (source.fd < 0) Fail("Cannot open", from, errno);
     AtomicFile copy(to, ownerOnly);
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t got = ::read(source.fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot read", from, errno);
-        }
-        if (got == 0) break;
-        copy.Write(buffer, static_cast<size_t>(got));
-    }
+    ReadPieces(source.fd, from, [&](const char* piece, size_t size) { copy.Write(piece, size); });
     copy.Commit();
 }
 
@@ -177,16 +176,8 @@ std::string ContentDigest(const std::filesystem::path& path) {
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
         throw std::runtime_error("Cannot digest '" + path.string() + "': no SHA-256");
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t got = ::read(file.fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot read", path, errno);
-        }
-        if (got == 0) break;
-        EVP_DigestUpdate(context.get(), buffer, static_cast<size_t>(got));
-    }
+    ReadPieces(file.fd, path,
+               [&](const char* piece, size_t size) { EVP_DigestUpdate(context.get(), piece, size); });
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
     EVP_DigestFinal_ex(context.get(), digest, &length);
