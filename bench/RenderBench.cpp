@@ -1,9 +1,14 @@
 // Drawing-layer costs: a hand of cards' worth of alpha-blended quads per frame on the offscreen
-// and null renderers, and rasterising one label.
+// and null renderers, cards turned in depth (perspective pieces), and rasterising one label.
+#include "engine/core/GameObject.hpp"
+#include "engine/core/RectTransform.hpp"
+#include "engine/platform/TestHost.hpp"
 #include "engine/render/Geometry.hpp"
 #include "engine/render/NullRenderer.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/TextRasterizer.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/UIRenderer.hpp"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -74,6 +79,47 @@ void BM_NullQuads(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * QuadsPerFrame);
 }
 BENCHMARK(BM_NullQuads)->Unit(benchmark::kMicrosecond);
+
+// 24 card-sized pictures (240 x 336 canvas units, 120 x 168 px here) in a 4 x 6 spread, turned
+// about their vertical axis by the benchmark's argument, drawn through the UI: geometry, the
+// perspective pieces of turned cards and the back end's work, without update or layout.
+void DrawTurnedHand(benchmark::State& state, Renderer& renderer) {
+    TestHost host;  // the scene the cards live in; its own renderer stays idle
+    host.SetScreenSize(ScreenW, ScreenH);
+    auto sprite = Sprite::FromTexture(CardTexture());
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    const float turn = static_cast<float>(state.range(0));
+    for (int i = 0; i < 24; ++i) {
+        auto* card = GameObject::Create("Card", canvas);
+        auto* t = card->Transform();
+        t->SetAnchors({0, 0}, {0, 0});
+        t->SetAnchoredPosition({135 + 270 * static_cast<float>(i % 4), 160 + 320 * static_cast<float>(i / 4)});
+        t->SetSizeDelta({240, 336});
+        t->SetLocalEulerAngles({0, turn, 0});
+        card->AddComponent<Image>()->sprite = sprite;
+    }
+    host.Step();
+    for (auto _ : state) {
+        renderer.BeginFrame(Color(0.1f, 0.1f, 0.12f));
+        UIRenderer::Draw(renderer);
+        renderer.EndFrame();
+    }
+    state.counters["vertices"] = static_cast<double>(renderer.FrameStats().vertices);
+    state.SetItemsProcessed(state.iterations() * 24);
+}
+
+void BM_TurnedHandNull(benchmark::State& state) {
+    NullRenderer renderer(ScreenW, ScreenH);
+    DrawTurnedHand(state, renderer);
+}
+BENCHMARK(BM_TurnedHandNull)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+void BM_TurnedHandOffscreen(benchmark::State& state) {
+    OffscreenRenderer renderer(ScreenW, ScreenH);
+    DrawTurnedHand(state, renderer);
+}
+BENCHMARK(BM_TurnedHandOffscreen)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void BM_RasterizeLabel(benchmark::State& state) {
     TextSettings settings;

@@ -65,9 +65,13 @@ int main(int argc, char** argv) {
                                                        : Tavolin::Data::GameLanguage::English);
     SceneManager::LoadScene(options.scene.empty() ? Tavolin::Scenes::BootSceneName : options.scene);
     Tavolin::Boot::EventSystemBootstrap::Init();
+    int code = 0;
     if (!options.script.empty()) {
         ScriptRunner runner(host, options.shots.empty() ? std::filesystem::path("shots") : options.shots, std::cout);
-        return runner.RunFile(options.script);
+        code = runner.RunFile(options.script);
+    } else {
+        code = host.Run();
     }
-    return host.Run();
+    host.PrintStatistics(std::cout);
+    return code;
 }

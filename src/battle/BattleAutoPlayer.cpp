@@ -11,12 +11,11 @@ namespace Tavolin::UI {
 
 namespace Rules = BattleRules;
 
-void BattleAutoPlayer::Viewer::Show(std::vector<const Data::CardDefinition*> cards, int, bool, const std::string&,
-                                    Action onAction, std::function<void()> onClosed) {
+void BattleAutoPlayer::Viewer::Show(Options options) {
     BattleAutoPlayer* owner = player.Get();
-    const Data::CardDefinition* chosen = owner && onAction ? owner->Pick(cards) : nullptr;
-    if (chosen) onAction(*chosen);
-    if (onClosed) onClosed();
+    const Data::CardDefinition* chosen = owner && options.onAction ? owner->Pick(options.cards) : nullptr;
+    if (chosen) options.onAction(*chosen);
+    if (options.onClosed) options.onClosed();
 }
 
 const Data::CardDefinition* BattleAutoPlayer::Pick(const std::vector<const Data::CardDefinition*>& cards) {

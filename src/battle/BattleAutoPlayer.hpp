@@ -30,8 +30,7 @@ public:
     class Viewer final : public CardViewerPopup {
     public:
         Engine::WeakRef<BattleAutoPlayer> player;
-        void Show(std::vector<const Data::CardDefinition*> cards, int index, bool showOwnership,
-                  const std::string& actionText, Action onAction, std::function<void()> onClosed) override;
+        void Show(Options options) override;
     };
 
     Engine::WeakRef<BattleController> controller;

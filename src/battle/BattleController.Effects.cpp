@@ -185,7 +185,11 @@ Routine BattleController::PlayerTakeCard() {
             pile.erase(inPile);
             controller->AddToHand(BattleSide::Player, *chosen);
         };
-        viewer->Show(std::move(options), 0, false, Loc::Get("battle.take"), std::move(onAction), [ended] { *ended = true; });
+        viewer->Show({.cards = std::move(options),
+                      .showOwnership = false,
+                      .actionText = Loc::Get("battle.take"),
+                      .onAction = std::move(onAction),
+                      .onClosed = [ended] { *ended = true; }});
     } else {
         // Nothing to choose with: the choice ends without a card.
         *ended = true;
@@ -250,7 +254,7 @@ void BattleController::OnPlacementClicked(const PlacementPtr& placement) {
         ShowPrompt(Loc::Get("battle.save_prompt_section"));
         return;
     }
-    if (CardViewerPopup* viewer = Popups::CardViewer()) viewer->Show({placement->card->def}, 0, false, {}, nullptr, nullptr);
+    if (CardViewerPopup* viewer = Popups::CardViewer()) viewer->Show({.cards = {placement->card->def}, .showOwnership = false});
 }
 
 Routine BattleController::BotSaveCard() {

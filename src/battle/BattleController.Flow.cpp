@@ -263,7 +263,7 @@ void BattleController::ShowResult() {
             _view.resultBody += Loc::Format("battle.reward", reward);
         }
     }
-    ResultShown.Raise(outcome);
+    _resultShown.Raise(outcome);
 }
 
 }  // namespace Tavolin::UI

@@ -78,7 +78,7 @@ void BattleController::OnEndTurnPressed() {
 
 Routine BattleController::ShowBanner(std::string text, float hold) {
     _view.bannerText = text;
-    BannerShown.Raise(text);
+    _bannerShown.Raise(text);
     // Game time throughout, so a pause holds the banner where it is.
     constexpr float FadeIn = 0.15f;
     constexpr float FadeOut = 0.2f;
@@ -98,7 +98,7 @@ Routine BattleController::ShowBanner(std::string text, float hold) {
 void BattleController::SpawnFloat(const Engine::WeakRef<Engine::GameObject>& at, const std::string& text, BattleSide side) {
     // A card widget that has gone takes its float text with it.
     if (HasTable() && !at) return;
-    FloatSpawned.Raise(side, text);
+    _floatSpawned.Raise(side, text);
 }
 
 void BattleController::ShowPrompt(const std::string& text) {
@@ -118,11 +118,12 @@ void BattleController::ShowPlayerDeck() {
     CardViewerPopup* viewer = Popups::CardViewer();
     if (!viewer) return;
     Engine::WeakRef<BattleController> self(this);
-    viewer->Show(defs, 0, false, Loc::Get("battle.show_all"),
-                 [self, defs](const Data::CardDefinition&) {
-                     if (BattleController* controller = self.Get()) controller->ShowDeckGrid(defs);
-                 },
-                 nullptr);
+    viewer->Show({.cards = defs,
+                  .showOwnership = false,
+                  .actionText = Loc::Get("battle.show_all"),
+                  .onAction = [self, defs](const Data::CardDefinition&) {
+                      if (BattleController* controller = self.Get()) controller->ShowDeckGrid(defs);
+                  }});
 }
 
 void BattleController::ShowDeckGrid(const std::vector<const Data::CardDefinition*>& defs) {

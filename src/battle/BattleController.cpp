@@ -13,6 +13,7 @@
 #include "localization/Loc.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/menu/ConfirmPopup.hpp"
+#include "ui/menu/MainMenuController.hpp"
 #include "ui/menu/Popups.hpp"
 
 namespace Tavolin::UI {
@@ -38,10 +39,13 @@ void BattleController::StartBotBattle() {
         return;
     }
     if (ConfirmPopup* confirm = Popups::Confirm()) {
-        // The menu opens the deck builder from here once it exists; without one the button
-        // only closes the question.
-        confirm->Show(Loc::Get("battle.need_deck_title"), Loc::Format("battle.need_deck_body", deckCount, maxSize),
-                      nullptr, nullptr, Loc::Get("battle.open_deck"), Loc::Get("common.cancel"));
+        confirm->Show({.titleText = Loc::Get("battle.need_deck_title"),
+                       .bodyText = Loc::Format("battle.need_deck_body", deckCount, maxSize),
+                       .onConfirm = [] {
+                           if (MainMenuController* menu = MainMenuController::Instance()) menu->OpenDeckBuilder();
+                       },
+                       .confirmText = Loc::Get("battle.open_deck"),
+                       .cancelText = Loc::Get("common.cancel")});
     }
 }
 
@@ -60,6 +64,7 @@ void BattleController::ExitToMenu() {
     _view.deckGridShown = false;
     GetGameObject()->SetActive(false);
     AudioManager::PlayMenuMusic();
+    if (MainMenuController* menu = MainMenuController::Instance()) menu->ShowScreen(MainMenuController::BattleIndex);
 }
 
 void BattleController::Pause() {

@@ -55,9 +55,9 @@ public:
     std::shared_ptr<const Engine::AudioClip> battleMusic;
 
     // --- What happens, for the screen, tools and tests ---
-    Engine::Event<const std::string&> BannerShown;             // each banner, as it begins
-    Engine::Event<BattleSide, const std::string&> FloatSpawned;  // "+40", "0", "x2"
-    Engine::Event<int> ResultShown;                            // +1 victory, 0 draw, -1 defeat
+    Engine::Event<const std::string&>& BannerShown() { return _bannerShown; }             // each banner, as it begins
+    Engine::Event<BattleSide, const std::string&>& FloatSpawned() { return _floatSpawned; }  // "+40", "0", "x2"
+    Engine::Event<int>& ResultShown() { return _resultShown; }                            // +1 victory, 0 draw, -1 defeat
 
     // --- Starting, leaving, pausing ---
     // Starts a battle when the active deck is full; otherwise asks to open the deck builder.
@@ -135,6 +135,9 @@ protected:
     void OnDisable() override;
 
 private:
+    Engine::Event<const std::string&> _bannerShown;
+    Engine::Event<BattleSide, const std::string&> _floatSpawned;
+    Engine::Event<int> _resultShown;
     friend class BattleControllerProbe;  // tests set up positions and call the routines directly
 
     using SideArray = std::array<int64_t, 2>;

@@ -1,29 +1,52 @@
+// The main scene, back to front: the tinted sky, the four screens between the user bar and the
+// navigation bar, the battle layer, the popups and the toast. Composition only.
 #include "scenes/MainScene.hpp"
 
+#include "battle/BattleController.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/render/ProceduralSprites.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "engine/ui/Image.hpp"
+#include "ui/collection/CollectionLayout.hpp"
+#include "ui/collection/CollectionScreen.hpp"
+#include "ui/kit/Widgets.hpp"
+#include "ui/menu/BattleScreen.hpp"
+#include "ui/menu/MainMenuController.hpp"
+#include "ui/menu/MenuLayout.hpp"
+#include "ui/profile/SettingsLayout.hpp"
+#include "ui/profile/SettingsScreen.hpp"
+#include "ui/shop/ShopLayout.hpp"
+#include "ui/shop/ShopScreen.hpp"
 
 namespace Tavolin::Scenes {
 
 using namespace Engine;
+namespace Kit = UI::Kit;
 
 namespace {
 void Build(Scene&) {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    auto* background = GameObject::Create("Sky", canvas);
-    background->Transform()->Stretch();
-    auto* image = background->AddComponent<Image>();
-    // Windgrad's evening sky, the colours the boot screen ends on.
-    static auto sky = ProceduralSprites::VerticalGradient(8, 256, Color::FromBytes(0x1b, 0x24, 0x3d),
-                                                          Color::FromBytes(0x3a, 0x22, 0x4a));
-    image->sprite = sky;
-    image->raycastTarget = false;
+
+    Image* background = UI::BuildMenuBackground(canvas);
+    auto* screens = Kit::Fill("Screens", canvas, 0, Kit::Space::NavBar, 0, Kit::Space::UserBar);
+    UI::BuildUserbar(canvas);
+    UI::NavBar* navBar = UI::BuildNavBar(canvas);
+
+    // The battle plays over everything but the popups, and only while a battle runs.
+    auto* battle = Kit::Fill("Battle", canvas);
+    battle->SetActive(false);
+    auto* arena = battle->AddComponent<UI::BattleController>();
+
+    auto* menu = canvas->AddComponent<UI::MainMenuController>();
+    menu->screens = {UI::BuildBattleScreen(screens, arena), UI::BuildCollectionScreen(screens),
+                     UI::BuildShopScreen(screens), UI::BuildSettingsScreen(screens)};
+    menu->navBar = navBar;
+    menu->background = background;
+
+    UI::BuildPopups(canvas);
+    UI::BuildToast(canvas);
 }
 }  // namespace
 

@@ -82,7 +82,7 @@ TEST_P(BattleWholeGame, RunsToAResultThatAddsUpAndIsRecorded) {
     // Each round's final points, read as its result banner appears.
     std::vector<std::pair<int64_t, int64_t>> rounds;
     int won = 0, lost = 0;
-    auto watch = battle->BannerShown.Subscribe([&](const std::string& text) {
+    auto watch = battle->BannerShown().Subscribe([&](const std::string& text) {
         if (!IsRoundResult(text)) return;
         rounds.emplace_back(battle->RoundPoints(P), battle->RoundPoints(B));
         won += text.rfind("You win", 0) == 0;
@@ -151,7 +151,7 @@ TEST_F(BattleFlow, RoundsAlternateTheOpenerAndDrawFourCardsUntilThePilesRunOut) 
         std::string hudRound, playerDeck, botDeck;
     };
     std::vector<AtRoundBanner> seen;
-    auto watch = battle->BannerShown.Subscribe([&](const std::string& text) {
+    auto watch = battle->BannerShown().Subscribe([&](const std::string& text) {
         if (text.rfind("Round ", 0) != 0) return;
         const UI::BattleHud& hud = battle->View().hud;
         seen.push_back({battle->Round(), battle->First(), battle->Pile(P).size(), battle->Pile(B).size(),

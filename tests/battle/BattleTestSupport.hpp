@@ -99,11 +99,11 @@ public:
     };
     std::vector<Call> calls;
 
-    void Show(std::vector<const Data::CardDefinition*> cards, int index, bool showOwnership,
-              const std::string& actionText, Action onAction, std::function<void()> onClosed) override {
-        calls.push_back({cards, index, showOwnership, actionText, static_cast<bool>(onAction)});
-        _action = std::move(onAction);
-        _closed = std::move(onClosed);
+    void Show(Options options) override {
+        calls.push_back({options.cards, options.index, options.showOwnership, options.actionText,
+                         static_cast<bool>(options.onAction)});
+        _action = std::move(options.onAction);
+        _closed = std::move(options.onClosed);
     }
     // The player presses the action on this card, and the viewer closes.
     void Choose(const Data::CardDefinition& card) {
@@ -112,7 +112,7 @@ public:
         if (action) action(card);
         if (closed) closed();
     }
-    void Close() {
+    void Close() override {
         _action = nullptr;
         auto closed = std::move(_closed);
         if (closed) closed();
@@ -130,10 +130,11 @@ public:
     };
     std::vector<Call> calls;
 
-    void Show(const std::string& titleText, const std::string& bodyText, std::function<void()>, std::function<void()>,
-              const std::string& confirmText, const std::string& cancelText) override {
-        calls.push_back({titleText, bodyText, confirmText, cancelText});
+    void Show(Options options) override {
+        calls.push_back({options.titleText, options.bodyText, options.confirmText, options.cancelText});
+        onConfirm = std::move(options.onConfirm);
     }
+    std::function<void()> onConfirm;
 };
 
 struct CardLine {
@@ -325,10 +326,10 @@ protected:
         battle = object->AddComponent<BattleController>();
         battle->SetSeed(seed);
         probe = std::make_unique<UI::BattleControllerProbe>(*battle);
-        _subs.push_back(battle->BannerShown.Subscribe([this](const std::string& text) { banners.push_back(text); }));
-        _subs.push_back(battle->FloatSpawned.Subscribe(
+        _subs.push_back(battle->BannerShown().Subscribe([this](const std::string& text) { banners.push_back(text); }));
+        _subs.push_back(battle->FloatSpawned().Subscribe(
             [this](BattleSide side, const std::string& text) { floats.emplace_back(side, text); }));
-        _subs.push_back(battle->ResultShown.Subscribe([this](int outcome) { results.push_back(outcome); }));
+        _subs.push_back(battle->ResultShown().Subscribe([this](int outcome) { results.push_back(outcome); }));
         return battle;
     }
     // The same, active, for running single routines on a position laid out by hand.

@@ -105,13 +105,13 @@ int main(int argc, char** argv) {
     Engine::SubscriptionSet traced;
     if (trace) {
         UI::BattleController& battle = sim.Controller();
-        traced += battle.BannerShown.Subscribe([](const std::string& text) {
+        traced += battle.BannerShown().Subscribe([](const std::string& text) {
             std::string line = text;
             for (char& c : line)
                 if (c == '\n') c = ' ';
             std::printf("[%7.2f] %s\n", Engine::Time::GameTime(), line.c_str());
         });
-        traced += battle.FloatSpawned.Subscribe([&battle](UI::BattleSide side, const std::string& text) {
+        traced += battle.FloatSpawned().Subscribe([&battle](UI::BattleSide side, const std::string& text) {
             std::printf("[%7.2f]   %s %s  (round %lld : %lld)\n", Engine::Time::GameTime(),
                         side == UI::BattleSide::Player ? "player" : "bot   ", text.c_str(),
                         static_cast<long long>(battle.RoundPoints(UI::BattleSide::Player)),

@@ -97,7 +97,16 @@ void RectTransform::Recompute() const {
     _localPosition = parentRect.Min() + Vec2::Scale(parentSize, anchorAtPivot) + _anchoredPosition;
     Mat4 local = Mat4::Translate(Vec3(_localPosition)) * Mat4::RotateEuler(_localEuler) * Mat4::Scale(_localScale);
     _localToWorld = parent ? parent->LocalToWorld() * local : local;
+    // The z row decides whether local points (x, y, 0) can leave the screen plane.
+    _hasDepth = _localToWorld.m[0][2] != 0 || _localToWorld.m[1][2] != 0 || _localToWorld.m[3][2] != 0;
+    _viewDistance = parent ? parent->_viewDistance : RootViewDistance();
     _dirty = false;
+}
+
+float RectTransform::RootViewDistance() const {
+    const Vec2 screen{float(Screen::Width()), float(Screen::Height())};
+    if (const Canvas* canvas = GetComponent<Canvas>()) return canvas->ViewDistance();
+    return Canvas::ViewDistanceFor(screen, Canvas::DefaultReferenceResolution, Canvas::DefaultMatch);
 }
 
 Rect RectTransform::GetRect() const {
@@ -115,6 +124,16 @@ const Mat4& RectTransform::LocalToWorld() const {
     return _localToWorld;
 }
 
+bool RectTransform::HasDepth() const {
+    if (_dirty) Recompute();
+    return _hasDepth;
+}
+
+ScreenProjection RectTransform::Projection() const {
+    if (_dirty) Recompute();
+    return {{float(Screen::Width()) / 2, float(Screen::Height()) / 2}, _viewDistance};
+}
+
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
     Rect r = GetRect();
     const Mat4& m = LocalToWorld();
@@ -122,16 +141,54 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
             m.MultiplyPoint({r.x + r.width, r.y + r.height, 0}), m.MultiplyPoint({r.x + r.width, r.y, 0})};
 }
 
-Vec2 RectTransform::LocalToScreenPoint(Vec2 local) const { return LocalToWorld().MultiplyPoint(Vec3(local)).XY(); }
+std::array<Vec2, 4> RectTransform::GetScreenCorners() const {
+    const std::array<Vec3, 4> world = GetWorldCorners();
+    const ScreenProjection view = Projection();
+    return {view.Project(world[0]), view.Project(world[1]), view.Project(world[2]), view.Project(world[3])};
+}
+
+Vec2 RectTransform::LocalToScreenPoint(Vec2 local) const {
+    return Projection().Project(LocalToWorld().MultiplyPoint(Vec3(local)));
+}
 
 bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, Vec2& local) const {
-    // The view is orthographic along z, so only the x/y rows matter: solve the 2x2 system.
     const Mat4& m = LocalToWorld();
-    float a = m.m[0][0], b = m.m[1][0], c = m.m[0][1], d = m.m[1][1];
-    float det = a * d - b * c;
-    if (std::fabs(det) < 1e-6f) return false;
-    float px = screen.x - m.m[3][0], py = screen.y - m.m[3][1];
-    local = {(d * px - b * py) / det, (a * py - c * px) / det};
+    if (!_hasDepth) {
+        // In the screen plane only the x/y rows matter: solve the 2x2 system.
+        float a = m.m[0][0], b = m.m[1][0], c = m.m[0][1], d = m.m[1][1];
+        float det = a * d - b * c;
+        if (std::fabs(det) < 1e-6f) return false;
+        float px = screen.x - m.m[3][0], py = screen.y - m.m[3][1];
+        local = {(d * px - b * py) / det, (a * py - c * px) / det};
+        return true;
+    }
+    // The ray from the eye through the screen point (which lies on the plane z = 0) against the
+    // rect's plane: origin o, spanned by the local axes ax and ay. Doubles, because the eye sits a
+    // window's height away and a grazing plane loses float precision fast.
+    struct V {
+        double x, y, z;
+        V operator-(V o) const { return {x - o.x, y - o.y, z - o.z}; }
+        V operator+(V o) const { return {x + o.x, y + o.y, z + o.z}; }
+        V operator*(double s) const { return {x * s, y * s, z * s}; }
+        double Dot(V o) const { return x * o.x + y * o.y + z * o.z; }
+        V Cross(V o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
+    };
+    const V ax{m.m[0][0], m.m[0][1], m.m[0][2]}, ay{m.m[1][0], m.m[1][1], m.m[1][2]};
+    const V o{m.m[3][0], m.m[3][1], m.m[3][2]};
+    const Vec3 eyePoint = Projection().Eye();
+    const V eye{eyePoint.x, eyePoint.y, eyePoint.z};
+    const V ray = V{screen.x, screen.y, 0} - eye;
+    const V normal = ax.Cross(ay);
+    const double area = std::sqrt(normal.Dot(normal)), facing = normal.Dot(ray);
+    // Edge-on: the ray runs (almost) within the plane, so no single point of the plane is meant.
+    if (area <= 0 || std::fabs(facing) <= 1e-6 * area * std::sqrt(ray.Dot(ray))) return false;
+    const double t = normal.Dot(o - eye) / facing;
+    if (t <= 0) return false;
+    const V onPlane = eye + ray * t - o;
+    // Components along ax and ay, which need not be at right angles (a scaled parent skews them).
+    const double area2 = area * area;
+    local = {static_cast<float>(onPlane.Cross(ay).Dot(normal) / area2),
+             static_cast<float>(ax.Cross(onPlane).Dot(normal) / area2)};
     return true;
 }
 
@@ -165,6 +222,16 @@ float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
     // Blend in log space so that doubling width and halving height cancel out at 0.5.
     float lw = std::log2(screen.x / reference.x), lh = std::log2(screen.y / reference.y);
     return std::exp2(lw + (lh - lw) * match);
+}
+
+float Canvas::ViewDistanceFor(Vec2 screen, Vec2 reference, float match) {
+    const float distance = reference.y * ScaleFactorFor(screen, reference, match);
+    if (distance > 0) return distance;
+    return screen.y > 0 ? screen.y : DefaultReferenceResolution.y;
+}
+
+float Canvas::ViewDistance() const {
+    return ViewDistanceFor({float(Screen::Width()), float(Screen::Height())}, referenceResolution, matchWidthOrHeight);
 }
 
 float Canvas::ScaleFactor() const {

@@ -148,7 +148,7 @@ void SceneManager::ProcessAsyncLoads() {
         if (IsRegistered(op->_sceneName)) Activate(op->_sceneName, op->_mode);
         op->_progress = 1.f;
         op->_done = true;
-        op->Completed.Raise();
+        op->Completed().Raise();
         break;
     }
 }

@@ -57,9 +57,10 @@ public:
     bool IsDone() const { return _done; }
     bool AllowSceneActivation() const { return _allowActivation; }
     void SetAllowSceneActivation(bool allow) { _allowActivation = allow; }
-    Event<> Completed;
+    Event<>& Completed() { return _completed; }
 
 private:
+    Event<> _completed;
     friend class SceneManager;
     std::string _sceneName;
     LoadSceneMode _mode = LoadSceneMode::Single;

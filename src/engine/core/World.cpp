@@ -74,6 +74,9 @@ void World::Update() {
 void World::LateUpdate() {
     for (Behaviour* b : g_frameBehaviours)
         if (b->_started && b->IsActiveAndEnabled()) b->LateUpdate();
+}
+
+void World::Layout() {
     LayoutPass().Raise();
     // Tell components whose rect changed size; a handler may resize others, which the next
     // frame reports.
@@ -103,6 +106,7 @@ void World::RunFrame(double realDelta) {
     BeginFrame(realDelta);
     Update();
     LateUpdate();
+    Layout();
     EndFrame();
 }
 

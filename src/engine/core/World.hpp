@@ -21,7 +21,8 @@ public:
     // The phases, for hosts that put input and drawing between them.
     static void BeginFrame(double realDelta);  // time, resource completions, async scene loads
     static void Update();                      // Start, Update, then routines
-    static void LateUpdate();                  // LateUpdate, then the layout pass
+    static void LateUpdate();                  // LateUpdate
+    static void Layout();                      // the layout pass, then size-change notifications
     static void EndFrame();                    // deferred destruction, deferred scene loads
 
     static bool InFrame() { return _inFrame; }

@@ -44,6 +44,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         if (name == "--help" || name == "-h") o.help = true;
         else if (name == "--version") o.version = true;
         else if (name == "--headless") o.headless = true;
+        else if (name == "--stats") o.stats = true;
+        else if (name == "--no-vsync") o.vsync = false;
         else if (name == "--frames") {
             if (!takeValue()) return r;
             if (!ParseInt(value, o.frames) || o.frames < 0) {
@@ -107,9 +109,14 @@ std::string CommandLineHelp(const std::string& program) {
       << "                       wait SECONDS | frames N | tap PATH | tap X Y |\n"
       << "                       drag FROM TO | type TEXT | key NAME | shot NAME |\n"
       << "                       expect-text PATH TEXT | expect-active PATH | dump\n"
-      << "                     PATH names objects from the scene root (Canvas/NavBar/Shop);\n"
-      << "                     X Y are reference-canvas units (1080x1920, origin top-left)\n"
+      << "                     PATH names objects from the scene root (Canvas/NavBar/Shop),\n"
+      << "                     // at any depth (Canvas//ConfirmPopup//Ok); X Y are\n"
+      << "                     reference-canvas units (1080x1920, origin top-left)\n"
       << "  --shots DIR        folder for the PNG files of a script's shot commands\n"
+      << "  --stats            at exit, print frame times by phase (p50, p95, max), the\n"
+      << "                     present and sleep waits apart, draws and texture changes\n"
+      << "                     per frame, and peak resident memory\n"
+      << "  --no-vsync         do not wait for the display when presenting (for measuring)\n"
       << "  --version          print the version and exit\n"
       << "  -h, --help         print this help and exit\n\n"
       << "Environment:\n"

@@ -19,6 +19,8 @@ struct HostOptions {
     std::filesystem::path script;   // scripted run: commands to follow, then exit
     std::filesystem::path shots;    // where a script's screenshots go
     std::string lang;               // "ru" or "en": the interface language for this run
+    bool stats = false;             // print frame, drawing and memory figures at exit
+    bool vsync = true;              // off: present without waiting for the display (measuring)
     bool help = false;
     bool version = false;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioResources.hpp"
@@ -10,6 +11,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/Application.hpp"
+#include "engine/platform/FrameStatistics.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Resources.hpp"
@@ -19,7 +21,17 @@
 
 namespace Tavolin::Engine {
 
-Host::Host(HostOptions options) : _options(std::move(options)) {}
+namespace {
+using SteadyClock = std::chrono::steady_clock;
+
+double Seconds(SteadyClock::time_point from, SteadyClock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+}  // namespace
+
+Host::Host(HostOptions options) : _options(std::move(options)) {
+    if (_options.stats) _stats = std::make_unique<FrameStatistics>();
+}
 
 Host::~Host() {
     PlayerPrefs::Save();
@@ -47,7 +59,7 @@ bool Host::Start() {
         return false;
     }
     _sdlVideo = true;
-    auto window = WindowRenderer::Create("Tavolin", _options.width, _options.height);
+    auto window = WindowRenderer::Create("Tavolin", _options.width, _options.height, _options.vsync);
     if (!window) return false;
     // Desktop SDL starts with text input on; only a focused field should turn it on.
     SDL_StopTextInput();
@@ -75,6 +87,8 @@ void Host::PumpEvents() {
 }
 
 void Host::Frame(double realDelta) {
+    const auto start = SteadyClock::now();
+    if (_stats && _stats->Frames() == 0) _firstFrame = start;
     World::BeginFrame(realDelta);
     PumpEvents();
     auto input = std::move(_queuedInput);
@@ -82,11 +96,34 @@ void Host::Frame(double realDelta) {
     for (auto& f : input) f();
     World::Update();
     World::LateUpdate();
+    const auto updated = SteadyClock::now();
+    World::Layout();
+    const auto laidOut = SteadyClock::now();
     _renderer->BeginFrame(clearColor);
     if (_drawer) _drawer(*_renderer);
+    const auto drawn = SteadyClock::now();
     _renderer->EndFrame();
+    const auto presented = SteadyClock::now();
     World::EndFrame();
     Audio::Advance(Time::UnscaledDeltaTime());
+    if (_stats) {
+        FrameStatistics::Phases phases;
+        phases.update = Seconds(start, updated);
+        phases.layout = Seconds(updated, laidOut);
+        phases.draw = Seconds(laidOut, drawn);
+        phases.present = Seconds(drawn, presented);
+        phases.end = Seconds(presented, SteadyClock::now());
+        _stats->AddFrame(phases, _renderer->FrameStats());
+    }
+}
+
+void Host::PrintStatistics(std::ostream& out) const {
+    if (!_stats) return;
+    std::string setup = "headless";
+    if (auto* window = dynamic_cast<WindowRenderer*>(_renderer.get()))
+        setup = "window, renderer " + window->BackendName() + (_options.vsync ? ", vsync on" : ", vsync off");
+    double wall = _stats->Frames() ? Seconds(_firstFrame, SteadyClock::now()) : 0;
+    _stats->Print(out, setup, wall);
 }
 
 int Host::Run() {
@@ -103,12 +140,18 @@ int Host::Run() {
         Frame(delta);
         if (_closed || Application::QuitRequested()) break;
         // With a target rate set, sleep off what is left of the frame (vsync caps the rest).
-        int target = Application::TargetFrameRate();
-        if (!_options.headless && target > 0) {
+        if (_options.headless) continue;
+        double slept = 0;
+        if (int target = Application::TargetFrameRate(); target > 0) {
             double spent = double(SDL_GetPerformanceCounter() - last) / double(frequency);
             double left = 1.0 / target - spent;
-            if (left > 0.001) SDL_Delay(static_cast<uint32_t>(left * 1000));
+            if (left > 0.001) {
+                const auto sleepStart = SteadyClock::now();
+                SDL_Delay(static_cast<uint32_t>(left * 1000));
+                slept = Seconds(sleepStart, SteadyClock::now());
+            }
         }
+        if (_stats) _stats->AddSleep(slept);
     }
     return 0;
 }

@@ -2,7 +2,9 @@
 // the engine's order: input, Update, routines, LateUpdate, layout, drawing, end of frame.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct SDL_Window;
 
 namespace Tavolin::Engine {
 
+class FrameStatistics;
 class Renderer;
 
 class Host {
@@ -45,6 +48,11 @@ public:
     void QueueInput(std::function<void()> f) { _queuedInput.push_back(std::move(f)); }
     const HostOptions& Options() const { return _options; }
 
+    // With options.stats: the figures of every frame so far (null without it), and the block
+    // `--stats` prints at exit.
+    const FrameStatistics* Statistics() const { return _stats.get(); }
+    void PrintStatistics(std::ostream& out) const;
+
 private:
     void PumpEvents();
 
@@ -53,6 +61,8 @@ private:
     std::function<void(Renderer&)> _drawer;
     std::function<void(const SDL_Event&)> _eventHandler;
     std::vector<std::function<void()>> _queuedInput;
+    std::unique_ptr<FrameStatistics> _stats;
+    std::chrono::steady_clock::time_point _firstFrame{};
     bool _sdlVideo = false;
     bool _closed = false;
 };

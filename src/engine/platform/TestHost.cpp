@@ -73,6 +73,7 @@ void TestHost::Frame() {
     }
     World::Update();
     World::LateUpdate();
+    World::Layout();
     _renderer->BeginFrame(Color::Black());
     UIRenderer::Draw(*_renderer);
     _renderer->EndFrame();
@@ -98,6 +99,10 @@ void TestHost::SetScreenSize(int width, int height) {
     Screen::SetSize(width, height);
     if (auto* off = dynamic_cast<OffscreenRenderer*>(_renderer.get())) off->Resize(width, height);
     else _renderer = std::make_unique<NullRenderer>(width, height);
+}
+
+void TestHost::QueueInput(std::function<void()> f) {
+    _input.push_back([f = std::move(f)](EventSystem&) { f(); });
 }
 
 EventSystem& TestHost::Events() { return EventSystem::CurrentOrNew(); }

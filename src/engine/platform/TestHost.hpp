@@ -56,6 +56,8 @@ public:
     void Drag(Vec2 from, Vec2 to, int steps = 10);
     void Type(const std::string& utf8);
     void PressKey(Key key);
+    // Runs f in the input phase of the next frame, as Host::QueueInput does (scripted runs).
+    void QueueInput(std::function<void()> f);
     // The centre of an object's rect on screen.
     static Vec2 CenterOf(const GameObject* object);
     // The event system input goes to: the current one, or one made on first use.

@@ -1,6 +1,6 @@
 // Vertex generation for simple, sliced, filled and round quads.
 // Everything is computed in local fractions first and placed through Quad::PointAt, so the same
-// code serves upright, rotated and turned rects.
+// code serves upright, rotated and turned rects; rects turned in depth are cut finer (below).
 #include "engine/render/Geometry.hpp"
 
 #include <algorithm>
@@ -37,19 +37,117 @@ int AddVertex(GeometryBuffer& out, const Quad& quad, Color color, Vec2 position,
 
 void AddTriangle(GeometryBuffer& out, int a, int b, int c) { out.indices.insert(out.indices.end(), {a, b, c}); }
 
-// A cell whose position and texture fractions may differ (nine-slice edges stretch).
+// --- Perspective subdivision ---
+// A back end maps a texture linearly across each triangle, while a rect turned in depth
+// foreshortens it: drawn as two triangles its picture bends along the diagonal. Cut into pieces,
+// each piece is so nearly flat that the linear mapping stays within this many pixels of the truth.
+constexpr float PerspectiveTolerance = 0.5f;
+constexpr int MaxSteps = 8;
+
+// Pieces per side for the part of `quad` between two fractions. A piece of screen extent e whose
+// depth changes by a fraction d across it strays by about e d / 4, and cutting the part n x n ways
+// divides both by n. (Cutting along one axis only would leave long pieces that still bend.)
+int PerspectiveSteps(const Quad& quad, Vec2 min, Vec2 max) {
+    if (!quad.HasPerspective()) return 1;
+    const Quad part = quad.Sub(min, max);
+    const auto& c = part.corners;
+    const auto& d = part.depth;
+    const float nearest = std::min(std::min(d[0], d[1]), std::min(d[2], d[3]));
+    const float farthest = std::max(std::max(d[0], d[1]), std::max(d[2], d[3]));
+    if (!(nearest > 0)) return 1;
+    const float extent = std::max(Vec2::Distance(c[0], c[2]), Vec2::Distance(c[1], c[3]));
+    const float stray = extent * (farthest - nearest) / nearest / 4;
+    if (!(stray > PerspectiveTolerance)) return 1;  // also catches NaN
+    return std::min(MaxSteps, static_cast<int>(std::ceil(std::sqrt(stray / PerspectiveTolerance))));
+}
+
+// Pieces for a stretch of `span` (a local fraction) of a rect cut `steps` ways per side.
+int StepsAcross(float span, int steps) {
+    return std::max(1, static_cast<int>(std::ceil(std::abs(span) * static_cast<float>(steps) - 1e-4f)));
+}
+
+// Pieces along each local axis of one cell.
+struct Steps {
+    int x = 1, y = 1;
+};
+
+// A cell whose position and texture fractions may differ (nine-slice edges stretch), as a grid of
+// steps.x by steps.y pieces, two triangles each.
 void AddCell(GeometryBuffer& out, const Quad& quad, Color color, const UvMap& uv, Vec2 posMin, Vec2 posMax,
-             Vec2 uvMin, Vec2 uvMax) {
-    const int bl = AddVertex(out, quad, color, posMin, uv.At(uvMin));
-    const int tl = AddVertex(out, quad, color, {posMin.x, posMax.y}, uv.At({uvMin.x, uvMax.y}));
-    const int tr = AddVertex(out, quad, color, posMax, uv.At(uvMax));
-    const int br = AddVertex(out, quad, color, {posMax.x, posMin.y}, uv.At({uvMax.x, uvMin.y}));
-    AddTriangle(out, bl, tl, tr);
-    AddTriangle(out, bl, tr, br);
+             Vec2 uvMin, Vec2 uvMax, Steps steps) {
+    if (steps.x == 1 && steps.y == 1) {
+        const int bl = AddVertex(out, quad, color, posMin, uv.At(uvMin));
+        const int tl = AddVertex(out, quad, color, {posMin.x, posMax.y}, uv.At({uvMin.x, uvMax.y}));
+        const int tr = AddVertex(out, quad, color, posMax, uv.At(uvMax));
+        const int br = AddVertex(out, quad, color, {posMax.x, posMin.y}, uv.At({uvMax.x, uvMin.y}));
+        AddTriangle(out, bl, tl, tr);
+        AddTriangle(out, bl, tr, br);
+        return;
+    }
+    const int base = static_cast<int>(out.vertices.size());
+    for (int j = 0; j <= steps.y; ++j)
+        for (int i = 0; i <= steps.x; ++i) {
+            const float tx = static_cast<float>(i) / static_cast<float>(steps.x);
+            const float ty = static_cast<float>(j) / static_cast<float>(steps.y);
+            // Exact far ends, so the edges neighbouring cells share land on the very same points.
+            const bool lastX = i == steps.x, lastY = j == steps.y;
+            const Vec2 pos{lastX ? posMax.x : Lerp(posMin.x, posMax.x, tx), lastY ? posMax.y : Lerp(posMin.y, posMax.y, ty)};
+            const Vec2 tex{lastX ? uvMax.x : Lerp(uvMin.x, uvMax.x, tx), lastY ? uvMax.y : Lerp(uvMin.y, uvMax.y, ty)};
+            AddVertex(out, quad, color, pos, uv.At(tex));
+        }
+    const int row = steps.x + 1;
+    for (int j = 0; j < steps.y; ++j)
+        for (int i = 0; i < steps.x; ++i) {
+            const int bl = base + j * row + i, br = bl + 1, tl = bl + row, tr = tl + 1;
+            AddTriangle(out, bl, tl, tr);
+            AddTriangle(out, bl, tr, br);
+        }
 }
 
 void AddCell(GeometryBuffer& out, const Quad& quad, Color color, const UvMap& uv, Vec2 min, Vec2 max) {
-    AddCell(out, quad, color, uv, min, max, min, max);
+    const int steps = PerspectiveSteps(quad, min, max);
+    AddCell(out, quad, color, uv, min, max, min, max, Steps{steps, steps});
+}
+
+// A fan from a hub to a rim (closed: the last rim point joins the first). A turned rect gets it
+// cut into rings, and long rim stretches cut too, so that no piece spans much depth.
+void AddFan(GeometryBuffer& out, const Quad& quad, Color color, const UvMap& uv, Vec2 hub, const std::vector<Vec2>& rim,
+            bool closed) {
+    if (rim.size() < 2) return;
+    const int hubIndex = AddVertex(out, quad, color, hub, uv.At(hub));
+    const int steps = PerspectiveSteps(quad, {0, 0}, {1, 1});
+    const size_t spans = closed ? rim.size() : rim.size() - 1;
+    if (steps == 1) {
+        for (const Vec2 p : rim) AddVertex(out, quad, color, p, uv.At(p));
+        const int count = static_cast<int>(rim.size());
+        for (int i = 0; i < static_cast<int>(spans); ++i)
+            AddTriangle(out, hubIndex, hubIndex + 1 + i, hubIndex + 1 + (i + 1) % count);
+        return;
+    }
+    std::vector<Vec2> fine;
+    for (size_t i = 0; i < spans; ++i) {
+        const Vec2 a = rim[i], b = rim[(i + 1) % rim.size()];
+        const int cuts = std::max(StepsAcross(b.x - a.x, steps), StepsAcross(b.y - a.y, steps));
+        for (int k = 0; k < cuts; ++k) fine.push_back(Vec2::Lerp(a, b, static_cast<float>(k) / static_cast<float>(cuts)));
+    }
+    if (!closed) fine.push_back(rim.back());
+    const int rings = steps;
+    const int perRing = static_cast<int>(fine.size());
+    // Ring r (1..rings) holds the points r / rings of the way out; ring `rings` is the rim itself.
+    for (int r = 1; r <= rings; ++r)
+        for (const Vec2 p : fine) {
+            const Vec2 q = r == rings ? p : Vec2::Lerp(hub, p, static_cast<float>(r) / static_cast<float>(rings));
+            AddVertex(out, quad, color, q, uv.At(q));
+        }
+    auto at = [&](int ring, int i) { return ring == 0 ? hubIndex : hubIndex + 1 + (ring - 1) * perRing + i % perRing; };
+    const int pieces = closed ? perRing : perRing - 1;
+    for (int i = 0; i < pieces; ++i) {
+        AddTriangle(out, hubIndex, at(1, i), at(1, i + 1));
+        for (int r = 2; r <= rings; ++r) {
+            AddTriangle(out, at(r - 1, i), at(r, i), at(r, i + 1));
+            AddTriangle(out, at(r - 1, i), at(r, i + 1), at(r - 1, i + 1));
+        }
+    }
 }
 
 // Where a ray from the centre at `degrees` (counter-clockwise from +x, y up) leaves the unit square.
@@ -86,15 +184,9 @@ void AppendRadial(GeometryBuffer& out, const Quad& quad, Color color, const UvMa
     std::sort(travels.begin(), travels.end());
     travels.push_back(sweep);
 
-    const Vec2 centre{0.5f, 0.5f};
-    const int hub = AddVertex(out, quad, color, centre, uv.At(centre));
-    int previous = -1;
-    for (float travel : travels) {
-        const Vec2 p = SquareEdgeAt(start + direction * travel);
-        const int current = AddVertex(out, quad, color, p, uv.At(p));
-        if (previous >= 0) AddTriangle(out, hub, previous, current);
-        previous = current;
-    }
+    std::vector<Vec2> rim;
+    for (float travel : travels) rim.push_back(SquareEdgeAt(start + direction * travel));
+    AddFan(out, quad, color, uv, {0.5f, 0.5f}, rim, false);
 }
 
 }  // namespace
@@ -147,6 +239,25 @@ void AppendSliced(GeometryBuffer& out, const Quad& quad, Color color, const Spri
     const float uvY[4] = {0, bottom / rh, 1 - top / rh, 1};
     const UvMap uv = SpriteUv(sprite);
 
+    if (quad.HasPerspective()) {
+        // Cells cut apart, each in its share of the whole rect's grid: a column has one step count
+        // for every cell in it, and a row too, so neighbouring cells meet at the same points and no
+        // seam opens between them.
+        const int steps = PerspectiveSteps(quad, {0, 0}, {1, 1});
+        int columns[3], rows[3];
+        for (int i = 0; i < 3; ++i) {
+            columns[i] = StepsAcross(posX[i + 1] - posX[i], steps);
+            rows[i] = StepsAcross(posY[i + 1] - posY[i], steps);
+        }
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (i == 1 && j == 1 && !fillCenter) continue;
+                if (posX[i + 1] <= posX[i] || posY[j + 1] <= posY[j]) continue;
+                AddCell(out, quad, color, uv, {posX[i], posY[j]}, {posX[i + 1], posY[j + 1]}, {uvX[i], uvY[j]},
+                        {uvX[i + 1], uvY[j + 1]}, Steps{columns[i], rows[j]});
+            }
+        return;
+    }
     const int base = static_cast<int>(out.vertices.size());
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) AddVertex(out, quad, color, {posX[i], posY[j]}, uv.At({uvX[i], uvY[j]}));
@@ -195,16 +306,13 @@ void AppendRound(GeometryBuffer& out, const Quad& quad, Color color, const Sprit
     segments = std::clamp(segments, 16, 256);
     segments = (segments + 3) / 4 * 4;  // rim points land on the four extremes
 
-    const UvMap uv = SpriteUv(sprite);
-    const Vec2 centre{0.5f, 0.5f};
-    const int hub = AddVertex(out, quad, color, centre, uv.At(centre));
-    const int first = hub + 1;
+    std::vector<Vec2> rim;
+    rim.reserve(static_cast<size_t>(segments));
     for (int i = 0; i < segments; ++i) {
         const float angle = 2 * Pi * static_cast<float>(i) / static_cast<float>(segments);
-        const Vec2 p{0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)};
-        AddVertex(out, quad, color, p, uv.At(p));
+        rim.push_back({0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)});
     }
-    for (int i = 0; i < segments; ++i) AddTriangle(out, hub, first + i, first + (i + 1) % segments);
+    AddFan(out, quad, color, SpriteUv(sprite), {0.5f, 0.5f}, rim, true);
 }
 
 }  // namespace Tavolin::Engine::Geometry

@@ -1,5 +1,5 @@
-// Triangles for the UI's picture widgets: simple, nine-sliced, filled and round quads.
-// Pure functions appending to a buffer; corner order and local fractions are those of Quad.
+// Triangles for the UI's picture widgets: simple, nine-sliced, filled and round quads, cut into a
+// grid when seen in perspective. Pure functions appending to a buffer; corners and fractions as in Quad.
 #pragma once
 
 #include "engine/render/Quad.hpp"

@@ -43,6 +43,8 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vert
         ++_stats.culledDraws;
         return;
     }
+    if (_stats.drawCalls == 0 || texture != _lastTexture) ++_stats.textureChanges;
+    _lastTexture = texture;
     ++_stats.drawCalls;
     _stats.vertices += static_cast<int>(vertices.size());
     _stats.triangles += static_cast<int>((indices.empty() ? vertices.size() : indices.size()) / 3);

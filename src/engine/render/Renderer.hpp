@@ -29,11 +29,14 @@ struct PixelSize {
 
 // Counted from BeginFrame on. Culled draws are those skipped because nothing of them can show
 // (outside the clip or the output, fully transparent, or drawn with a destroyed texture).
+// Texture changes are drawn calls whose texture (or none) differs from the call before, the
+// first of the frame included: each is a place where a back end has to switch textures.
 struct RenderStats {
     int drawCalls = 0;
     int vertices = 0;
     int triangles = 0;
     int culledDraws = 0;
+    int textureChanges = 0;
 };
 
 class Renderer {
@@ -71,6 +74,7 @@ private:
 
     std::optional<RectInt> _clip;
     RenderStats _stats;
+    const Texture* _lastTexture = nullptr;  // of the last drawn call this frame
     bool _reportedMalformed = false;
 };
 

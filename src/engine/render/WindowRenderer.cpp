@@ -8,7 +8,7 @@
 
 namespace Tavolin::Engine {
 
-std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title, int width, int height) {
+std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title, int width, int height, bool vsync) {
     std::unique_ptr<WindowRenderer> result(new WindowRenderer());
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -23,7 +23,8 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title,
         Log::Error(std::string("[Render] No window: ") + SDL_GetError());
         return nullptr;  // the destructor gives the video subsystem back
     }
-    SDL_Renderer* native = SDL_CreateRenderer(result->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* native = SDL_CreateRenderer(result->_window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
     result->_accelerated = native != nullptr;
     if (!native) {
         Log::Warning(std::string("[Render] No accelerated renderer (") + SDL_GetError() + "); using software");
@@ -39,7 +40,8 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title,
     result->Attach(native);
     const PixelSize size = result->OutputSize();
     Log::Info("[Render] Window " + std::to_string(width) + "x" + std::to_string(height) + ", renderer '" +
-              result->_backendName + "' (" + (result->_accelerated ? "accelerated" : "software") + "), " +
+              result->_backendName + "' (" + (result->_accelerated ? "accelerated" : "software") +
+              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", no vsync") + "), " +
               std::to_string(size.w) + "x" + std::to_string(size.h) + " pixels");
     return result;
 }

@@ -14,8 +14,9 @@ namespace Tavolin::Engine {
 class WindowRenderer final : public SdlRenderer {
 public:
     // Opens a resizable, high-DPI aware window of `width` x `height` points; null when no window
-    // can be opened (the reason is logged). Starts SDL's video subsystem if nobody has.
-    static std::unique_ptr<WindowRenderer> Create(const std::string& title, int width, int height);
+    // can be opened (the reason is logged). Starts SDL's video subsystem if nobody has. Without
+    // vsync, presenting does not wait for the display (for measuring a frame's own cost).
+    static std::unique_ptr<WindowRenderer> Create(const std::string& title, int width, int height, bool vsync = true);
     ~WindowRenderer() override;
 
     SDL_Window* Window() const { return _window; }

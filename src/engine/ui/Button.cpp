@@ -90,7 +90,7 @@ void Button::OnPointerUp(PointerEventData&) {
 
 void Button::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
-    onClick.Raise();
+    _clicked.Raise();
 }
 
 // --- State and transitions ---

@@ -1,4 +1,4 @@
-// A tappable button: raises onClick, tints its target graphic by state (fading on real time,
+// A tappable button: raises Clicked, tints its target graphic by state (fading on real time,
 // so paused menus still respond) and may shrink a little while held down.
 #pragma once
 
@@ -35,7 +35,7 @@ public:
     Graphic* targetGraphic = nullptr;  // null: the graphic on this object, if any
     ColorBlock colors;
     float pressedScale = 1;  // the game's buttons use 0.94 for press feedback
-    Event<> onClick;
+    Event<>& Clicked() { return _clicked; }
 
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value);
@@ -81,6 +81,8 @@ private:
     Color _fadeTo = Color::White();
     float _fadeElapsed = 0;
     bool _fading = false;
+
+    Event<> _clicked;
 
     bool _scaled = false;
     Vec3 _restScale{1, 1, 1};

@@ -26,16 +26,24 @@ float CanvasGroup::EffectiveAlpha(const GameObject* object) {
     return a;
 }
 
-bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) {
-    bool blocks = true;
-    ForEachGroup(object, [&](const CanvasGroup& g) { blocks = blocks && g.blocksRaycasts; });
-    return blocks;
+bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) { return NotBlockingRaycastsAt(object) == nullptr; }
+
+bool CanvasGroup::InteractableAt(const GameObject* object) { return NotInteractableAt(object) == nullptr; }
+
+const CanvasGroup* CanvasGroup::NotBlockingRaycastsAt(const GameObject* object) {
+    const CanvasGroup* found = nullptr;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        if (!found && !g.blocksRaycasts) found = &g;
+    });
+    return found;
 }
 
-bool CanvasGroup::InteractableAt(const GameObject* object) {
-    bool interactable = true;
-    ForEachGroup(object, [&](const CanvasGroup& g) { interactable = interactable && g.interactable; });
-    return interactable;
+const CanvasGroup* CanvasGroup::NotInteractableAt(const GameObject* object) {
+    const CanvasGroup* found = nullptr;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        if (!found && !g.interactable) found = &g;
+    });
+    return found;
 }
 
 }  // namespace Tavolin::Engine

@@ -23,6 +23,10 @@ public:
     static bool BlocksRaycastsAt(const GameObject* object);
     // False when an enclosing group is not interactable.
     static bool InteractableAt(const GameObject* object);
+    // The nearest enclosing group that lets raycasts through, or that is not interactable;
+    // null when there is none (what the two checks above decide, with the culprit named).
+    static const CanvasGroup* NotBlockingRaycastsAt(const GameObject* object);
+    static const CanvasGroup* NotInteractableAt(const GameObject* object);
 };
 
 }  // namespace Tavolin::Engine

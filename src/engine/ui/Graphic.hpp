@@ -33,7 +33,8 @@ public:
     // Whether a screen point hits this graphic (its rect, respecting rotation by default).
     virtual bool Raycast(Vec2 screen) const;
 
-    // The rect's corners as a renderer quad (y down), for BuildGeometry implementations.
+    // The rect's corners as a renderer quad (y down), for BuildGeometry implementations; a turned
+    // rect's corners are projected and carry their depths, so everything drawn in it turns along.
     Quad ScreenQuad(const DrawContext& ctx) const;
 };
 

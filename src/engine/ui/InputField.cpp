@@ -124,7 +124,7 @@ void InputField::Assign(std::string_view text, bool notify) {
     _text = std::move(clean);
     _caret = _text.size();
     RefreshLabel();
-    if (changed && notify) onValueChanged.Raise(_text);
+    if (changed && notify) _valueChanged.Raise(_text);
 }
 
 bool InputField::Insert(std::string_view utf8) {
@@ -138,7 +138,7 @@ bool InputField::Insert(std::string_view utf8) {
 
 void InputField::Changed() {
     RestartBlink();
-    onValueChanged.Raise(_text);
+    _valueChanged.Raise(_text);
 }
 
 int InputField::CaretPosition() const {
@@ -182,7 +182,7 @@ void InputField::OnDeselect() {
     _caretShown = false;
     TextInputService::Stop();
     RefreshLabel();
-    onEndEdit.Raise(_text);
+    _editEnded.Raise(_text);
 }
 
 void InputField::Deselect() {
@@ -230,7 +230,7 @@ void InputField::OnKeyDown(Key key) {
             return;
         case Key::Enter: {
             std::string submitted = _text;
-            onSubmit.Raise(submitted);
+            _submitted.Raise(submitted);
             if (_focused) Deselect();
             return;
         }

@@ -29,9 +29,9 @@ public:
     Graphic* placeholder = nullptr;         // shown only while the text is empty
     int characterLimit = 0;                 // in UTF-16 code units, as the game counts; 0 = none
     bool readOnly = false;
-    Event<std::string> onValueChanged;
-    Event<std::string> onEndEdit;  // focus lost, by Enter, a tap elsewhere or deactivation
-    Event<std::string> onSubmit;   // Enter, before onEndEdit
+    Event<std::string>& ValueChanged() { return _valueChanged; }
+    Event<std::string>& EditEnded() { return _editEnded; }  // focus lost, by Enter, a tap elsewhere or deactivation
+    Event<std::string>& Submitted() { return _submitted; }  // Enter, before EditEnded
 
     // The text without the caret. Setting it keeps to one line and to the limit, and puts
     // the caret at the end.
@@ -60,6 +60,7 @@ protected:
     void Update() override;
 
 private:
+    Event<std::string> _valueChanged, _editEnded, _submitted;
     void Assign(std::string_view text, bool notify);
     // Inserts at the caret what fits under the limit; returns whether anything went in.
     bool Insert(std::string_view utf8);

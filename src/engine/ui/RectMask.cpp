@@ -8,8 +8,8 @@
 namespace Tavolin::Engine {
 
 Rect RectMask::ScreenRect() const {
-    auto corners = Transform()->GetWorldCorners();
-    Vec2 mn{corners[0].x, corners[0].y}, mx = mn;
+    auto corners = Transform()->GetScreenCorners();
+    Vec2 mn = corners[0], mx = mn;
     for (auto& c : corners) {
         mn = {std::min(mn.x, c.x), std::min(mn.y, c.y)};
         mx = {std::max(mx.x, c.x), std::max(mx.y, c.y)};

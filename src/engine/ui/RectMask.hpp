@@ -1,5 +1,5 @@
-// Clips everything below its object to its rect (drawing and hit-testing alike). Rotated
-// masks clip to their screen bounding box.
+// Clips everything below its object to its rect (drawing and hit-testing alike). Rotated and
+// turned masks clip to the screen bounding box of where their rect shows.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/ui/Scrollbar.hpp"
 
 namespace Tavolin::Engine {
 
@@ -99,8 +100,15 @@ void ScrollRect::LateUpdate() {
     }
     Bounds view = ViewBounds(), bounds = ContentBounds();
     if (content->AnchoredPosition() != _prevPosition || !(view == _prevView) || !(bounds == _prevContent)) {
-        onValueChanged.Raise(NormalizedPosition());
+        _valueChanged.Raise(NormalizedPosition());
         RememberState();
+    }
+    if (verticalScrollbar) {
+        // The bar shows only when there is something to scroll to.
+        float contentHeight = content->GetRect().height, viewHeight = view.Size().y;
+        verticalScrollbar->GetGameObject()->SetActive(contentHeight > viewHeight + 0.5f);
+        verticalScrollbar->SetSize(contentHeight > 0 ? viewHeight / contentHeight : 1);
+        verticalScrollbar->SetValue(VerticalNormalizedPosition());
     }
 }
 
@@ -124,9 +132,9 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     RectTransform* viewRect = ViewRect();
     constexpr float inf = std::numeric_limits<float>::infinity();
     Bounds b{{inf, inf}, {-inf, -inf}};
-    for (const Vec3& corner : content->GetWorldCorners()) {
+    for (const Vec2& corner : content->GetScreenCorners()) {
         Vec2 p;
-        if (!viewRect->ScreenPointToLocalPoint(corner.XY(), p)) return view;
+        if (!viewRect->ScreenPointToLocalPoint(corner, p)) return view;
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
         b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
     }

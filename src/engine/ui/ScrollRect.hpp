@@ -10,6 +10,7 @@
 namespace Tavolin::Engine {
 
 class RectTransform;
+class Scrollbar;
 
 class ScrollRect final : public Behaviour,
                          public IInitializePotentialDragHandler,
@@ -23,6 +24,7 @@ public:
     // --- Authored ---
     RectTransform* content = nullptr;   // moved by its anchored position
     RectTransform* viewport = nullptr;  // null: this object's own rect
+    Scrollbar* verticalScrollbar = nullptr;  // follows the vertical position and the share in view
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
@@ -30,7 +32,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f; // velocity kept after one second
     float scrollSensitivity = 60;    // canvas units per wheel line
-    Event<Vec2> onValueChanged;      // the normalised position, once a frame when anything moved
+    Event<Vec2>& ValueChanged() { return _valueChanged; }  // the normalised position, once a frame when anything moved
 
     // --- Position ---
     Vec2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
@@ -59,6 +61,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    Event<Vec2> _valueChanged;
     // An axis-aligned box in the viewport's own space.
     struct Bounds {
         Vec2 min, max;
@@ -82,7 +85,7 @@ private:
     Vec2 _pointerStartLocal;
     Vec2 _contentStartPosition;
 
-    // What the last frame saw, to raise onValueChanged only when something moved.
+    // What the last frame saw, to raise ValueChanged only when something moved.
     Vec2 _prevPosition;
     Bounds _prevView, _prevContent;
 };

@@ -26,7 +26,7 @@ void Slider::Set(float value, bool notify) {
     bool changed = value != _value;
     _value = value;
     UpdateVisuals();
-    if (changed && notify) onValueChanged.Raise(_value);
+    if (changed && notify) _valueChanged.Raise(_value);
 }
 
 bool Slider::IsInteractable() const {

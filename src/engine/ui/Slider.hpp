@@ -16,12 +16,12 @@ public:
     RectTransform* fillRect = nullptr;    // anchored from 0 to the value along x
     RectTransform* handleRect = nullptr;  // anchored at the value along x
     bool interactable = true;
-    Event<float> onValueChanged;  // only when the value really changes
+    Event<float>& ValueChanged() { return _valueChanged; }  // only when the value really changes
 
     float Value() const { return _value; }
     // Clamps to [0, 1]; notifies when the value changes.
     void SetValue(float value);
-    // Clamps and moves the visuals, without raising onValueChanged (loading saved settings).
+    // Clamps and moves the visuals, without raising ValueChanged (loading saved settings).
     void SetValueWithoutNotify(float value);
     // Interactable itself, inside interactable canvas groups, and active.
     bool IsInteractable() const;
@@ -34,6 +34,7 @@ protected:
     void Start() override;
 
 private:
+    Event<float> _valueChanged;
     void Set(float value, bool notify);
     void UpdateVisuals();
     // The pointer's x across the slider's rect, 0 at its left edge and 1 at its right.

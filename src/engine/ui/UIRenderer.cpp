@@ -16,9 +16,10 @@ namespace Tavolin::Engine {
 namespace {
 using Visit = std::function<void(Graphic&, float, const std::optional<Rect>&)>;
 
+// Where the rect shows, turned rects included: the bounds of its projected corners.
 Rect ScreenBounds(const Graphic& g) {
-    auto corners = g.Transform()->GetWorldCorners();
-    Vec2 mn = corners[0].XY(), mx = mn;
+    auto corners = g.Transform()->GetScreenCorners();
+    Vec2 mn = corners[0], mx = mn;
     for (auto& c : corners) {
         mn = {std::min(mn.x, c.x), std::min(mn.y, c.y)};
         mx = {std::max(mx.x, c.x), std::max(mx.y, c.y)};

@@ -1,20 +1,51 @@
-// A yes/no question over the screen. The battle asks for a full deck through it; the popup's
-// look and animation belong to the main scene, which provides the concrete popup.
+// A yes/no question over the screen. Each answer runs its callback once, after the popup has
+// begun to close, so a callback may ask the next question with the same popup.
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "ui/menu/PopupBase.hpp"
+
+namespace Tavolin::Engine {
+class Button;
+class Text;
+}  // namespace Tavolin::Engine
 
 namespace Tavolin::UI {
 
-class ConfirmPopup : public Engine::Behaviour {
+class ConfirmPopup : public PopupBase {
 public:
-    // Either callback and either caption may be empty (the captions then read "yes" / "cancel").
-    virtual void Show(const std::string& titleText, const std::string& bodyText, std::function<void()> onConfirm,
-                      std::function<void()> onCancel, const std::string& confirmText,
-                      const std::string& cancelText) = 0;
+    // Every field may stay empty: the captions then read "yes" and "cancel".
+    struct Options {
+        std::string titleText;
+        std::string bodyText;
+        std::function<void()> onConfirm;
+        std::function<void()> onCancel;
+        std::string confirmText;
+        std::string cancelText;
+    };
+
+    // --- Authored ---
+    Engine::Text* title = nullptr;
+    Engine::Text* body = nullptr;
+    Engine::Button* confirmButton = nullptr;
+    Engine::Text* confirmLabel = nullptr;
+    Engine::Button* cancelButton = nullptr;
+    Engine::Text* cancelLabel = nullptr;
+
+    virtual void Show(Options options);
+    bool Back() override;
+
+protected:
+    void Awake() override;
+
+private:
+    void Finish(bool confirmed);
+
+    std::function<void()> _onConfirm, _onCancel;
+    Engine::SubscriptionSet _buttons;
 };
 
 }  // namespace Tavolin::UI

@@ -1,31 +1,50 @@
-// Registry of the main scene's popups: registers itself while it lives and closes every popup
-// it knows when it is created, so that all of them start closed.
+// Registry of the main scene's popups. The popups live below the registry's object, in the
+// registry's order; all of them start closed.
 #include "ui/menu/Popups.hpp"
 
+#include "audio/AudioManager.hpp"
 #include "engine/core/GameObject.hpp"
-#include "ui/collection/CardViewerPopup.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "localization/Loc.hpp"
+#include "ui/menu/PopupBase.hpp"
+#include "ui/menu/Toast.hpp"
 
 namespace Tavolin::UI {
 
-ConfirmPopup* Popups::Confirm() {
-    Popups* registry = Instance();
-    return registry ? registry->confirm.Get() : nullptr;
-}
-
-CardViewerPopup* Popups::CardViewer() {
-    Popups* registry = Instance();
-    return registry ? registry->cardViewer.Get() : nullptr;
-}
+using namespace Engine;
 
 void Popups::Awake() {
     _instance = this;
-    if (auto* popup = confirm.Get()) popup->GetGameObject()->SetActive(false);
-    if (auto* popup = cardViewer.Get()) popup->GetGameObject()->SetActive(false);
+    for (PopupBase* popup : GetGameObject()->GetComponentsInChildren<PopupBase>(true))
+        popup->GetGameObject()->SetActive(false);
 }
+
+void Popups::OnEnable() {
+    _back = EventSystem::BackPressed().Subscribe([this] { OnBack(); });
+}
+
+void Popups::OnDisable() { _back.Reset(); }
 
 void Popups::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
+}
+
+void Popups::ShowError(const std::string& errorKey) {
+    Audio::AudioManager::Play(Data::Sfx::Error);
+    Toast::Show(Loc::Get(errorKey));
+}
+
+PopupBase* Popups::TopmostOpen() const {
+    // Popups draw in sibling order, so the last open one is on top.
+    PopupBase* top = nullptr;
+    for (PopupBase* popup : GetGameObject()->GetComponentsInChildren<PopupBase>(false))
+        if (popup->IsOpen()) top = popup;
+    return top;
+}
+
+void Popups::OnBack() {
+    // Only the topmost popup hears the back button; one that cannot be dismissed keeps it.
+    if (PopupBase* top = TopmostOpen()) top->Back();
 }
 
 }  // namespace Tavolin::UI

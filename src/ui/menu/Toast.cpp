@@ -1,10 +1,58 @@
-// Toast messages; for now every scene is without a toast widget, so they are logged.
+// The toast: fade in 0.15 s, stay, fade out 0.3 s, all on real time.
 #include "ui/menu/Toast.hpp"
 
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace Tavolin::UI {
 
-void Toast::Show(const std::string& message) { Engine::Log::Info("[Toast] " + message); }
+using namespace Engine;
+
+void Toast::Awake() {
+    _instance = this;
+    if (group) {
+        group->alpha = 0;
+        group->blocksRaycasts = false;
+        group->interactable = false;
+    }
+}
+
+void Toast::OnDestroy() {
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+void Toast::Show(const std::string& message) {
+    Toast* toast = _instance.Get();
+    if (!toast || !toast->IsActiveAndEnabled()) {
+        Log::Info("[Toast] " + message);
+        return;
+    }
+    toast->ShowInternal(message);
+}
+
+void Toast::ShowInternal(const std::string& message) {
+    if (label) label->text = message;
+    GetGameObject()->SetAsLastSibling();
+    StopRoutine(_routine);
+    _routine = StartRoutine(Run());
+}
+
+Routine Toast::Run() {
+    for (float t = 0; t < FadeInSeconds; t += Time::UnscaledDeltaTime()) {
+        if (group) group->alpha = t / FadeInSeconds;
+        co_await NextFrame();
+    }
+    if (group) group->alpha = 1;
+    co_await WaitForSecondsRealtime(duration);
+    for (float t = 0; t < FadeOutSeconds; t += Time::UnscaledDeltaTime()) {
+        if (group) group->alpha = 1 - t / FadeOutSeconds;
+        co_await NextFrame();
+    }
+    if (group) group->alpha = 0;
+    _routine = {};
+}
 
 }  // namespace Tavolin::UI

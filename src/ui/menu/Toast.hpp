@@ -1,14 +1,45 @@
-// A short message that appears over the screen without blocking touches. Without a toast in the
-// scene (headless runs, tests) the message goes to the log as "[Toast] <message>".
+// A short message that fades in over the screen, stays a moment and fades out, without
+// blocking touches. A new toast replaces the one on screen at once. Without a toast in the
+// scene (headless tools, tests) the message goes to the log as "[Toast] <message>".
 #pragma once
 
 #include <string>
 
+#include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Routine.hpp"
+
+namespace Tavolin::Engine {
+class CanvasGroup;
+class Text;
+}  // namespace Tavolin::Engine
+
 namespace Tavolin::UI {
 
-class Toast {
+class Toast final : public Engine::Behaviour {
 public:
+    static constexpr float FadeInSeconds = 0.15f;
+    static constexpr float FadeOutSeconds = 0.3f;
+
+    // --- Authored ---
+    Engine::CanvasGroup* group = nullptr;  // carries the toast's alpha; required
+    Engine::Text* label = nullptr;
+    float duration = 1.8f;  // seconds fully shown
+
     static void Show(const std::string& message);
+    static Toast* Instance() { return _instance.Get(); }
+    bool IsShowing() const { return static_cast<bool>(_routine); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowInternal(const std::string& message);
+    Engine::Routine Run();
+
+    static inline Engine::WeakRef<Toast> _instance;
+    Engine::RoutineHandle _routine;
 };
 
 }  // namespace Tavolin::UI

@@ -110,9 +110,22 @@ TEST(RectTransformMath, TurningAboutTheVerticalAxisNarrowsAndEdgeOnCannotBeHit) 
     EXPECT_NEAR(corners[2].y - corners[0].y, 100, 1e-3);
     EXPECT_TRUE(t->ContainsScreenPoint({540, 400}));
     EXPECT_FALSE(t->ContainsScreenPoint({580, 400}));
+
+    // Turned a quarter, the card (at x = 500) is seen from a little to its side, past the edge of
+    // the screen's centre axis (x = 540): a sliver shows, and it can be hit.
     t->SetLocalEulerAngles({0, 90, 0});
     Vec2 local;
-    EXPECT_FALSE(t->ScreenPointToLocalPoint({500, 400}, local));
+    ASSERT_TRUE(t->ScreenPointToLocalPoint({500, 420}, local));
+    EXPECT_NEAR(local.x, 0, 1e-2);
+    EXPECT_NEAR(local.y, 20, 1e-2);
+    // On the centre axis the eye lies in the card's plane: edge-on, no point of it is meant.
+    t->SetAnchoredPosition({40, 0});
+    EXPECT_FALSE(t->ScreenPointToLocalPoint({540, 420}, local));
+    EXPECT_FALSE(t->ContainsScreenPoint({540, 400}));
+    // Pitched a quarter on the axis through the screen's centre height, the same.
+    t->SetAnchoredPosition({0, 560});
+    t->SetLocalEulerAngles({90, 0, 0});
+    EXPECT_FALSE(t->ScreenPointToLocalPoint({500, 960}, local));
 }
 
 TEST(RectTransformMath, ScaleAppliesAroundThePivot) {

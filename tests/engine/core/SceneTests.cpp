@@ -121,7 +121,7 @@ TEST_F(AsyncSceneTest, ProgressFollowsPreloadsAndStopsAtNinetyPercentWhileHeld) 
     EXPECT_EQ(GameObject::FindByPath("MainRoot"), nullptr);
 
     bool completed = false;
-    auto sub = op->Completed.Subscribe([&] { completed = true; });
+    auto sub = op->Completed().Subscribe([&] { completed = true; });
     op->SetAllowSceneActivation(true);
     host.Step();
     EXPECT_TRUE(op->IsDone());

@@ -182,6 +182,19 @@ TEST_F(ScrollRectTest, VerticalNormalizedPositionRoundTripsOneIsTheTop) {
     }
 }
 
+TEST_F(ScrollRectTest, TurnedViewMeasuresItsContentInItsOwnPlane) {
+    // Seen in perspective, the list still spans 3000 units more than the view, in the view's plane.
+    scroll->Transform()->SetLocalEulerAngles({20, 40, 0});
+    scroll->movementType = ScrollRect::MovementType::Elastic;
+    host.Step();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4);
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    EXPECT_NEAR(Y(), 2250, 0.1);
+    host.StepSeconds(1);
+    EXPECT_NEAR(Y(), 2250, 0.1) << "in bounds, nothing springs back";
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.25f, 1e-4);
+}
+
 TEST_F(ScrollRectTest, HorizontalNormalizedPositionRoundTripsZeroIsTheLeft) {
     // A strip 2000 wide, its left edge at the view's left: 1400 hidden to the right.
     content->SetAnchors({0, 0}, {0, 1});
@@ -222,7 +235,7 @@ TEST_F(ScrollRectTest, ContentSmallerThanTheViewRestsAtTheTop) {
 
 TEST_F(ScrollRectTest, ValueChangedIsRaisedOnceAFrameWhenTheContentMoves) {
     std::vector<Vec2> raised;
-    auto sub = scroll->onValueChanged.Subscribe([&](Vec2 p) { raised.push_back(p); });
+    auto sub = scroll->ValueChanged().Subscribe([&](Vec2 p) { raised.push_back(p); });
     host.Step(3);
     EXPECT_TRUE(raised.empty()) << "nothing moved";
     scroll->SetVerticalNormalizedPosition(0.5f);
@@ -245,7 +258,7 @@ TEST_F(ScrollRectTest, DraggingAcrossAButtonScrollsWithoutClickingIt) {
     row->AddComponent<Image>();
     auto* button = row->AddComponent<Button>();
     int clicks = 0;
-    auto sub = button->onClick.Subscribe([&] { ++clicks; });
+    auto sub = button->Clicked().Subscribe([&] { ++clicks; });
     scroll->inertia = false;
     host.Step();
 

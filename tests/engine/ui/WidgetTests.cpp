@@ -65,7 +65,7 @@ protected:
         image->color = base;
         button = object->AddComponent<Button>();
         button->colors = {Color::White(), {1, 1, 0, 1}, {0.5f, 0.5f, 0.5f, 1}, {1, 1, 1, 0.25f}, 0.1f};
-        clicks = button->onClick.Subscribe([this] { ++clickCount; });
+        clicks = button->Clicked().Subscribe([this] { ++clickCount; });
         host.Step();
     }
 
@@ -214,7 +214,7 @@ protected:
         handle->AddComponent<Image>();
         slider->fillRect = fill->Transform();
         slider->handleRect = handle->Transform();
-        changes = slider->onValueChanged.Subscribe([this](float v) { raised.push_back(v); });
+        changes = slider->ValueChanged().Subscribe([this](float v) { raised.push_back(v); });
         host.Step();
     }
 
@@ -329,9 +329,9 @@ protected:
         hint->text = "Имя игрока";
         field->textComponent = label;
         field->placeholder = hint;
-        subscriptions += field->onValueChanged.Subscribe([this](const std::string& t) { values.push_back(t); });
-        subscriptions += field->onSubmit.Subscribe([this](const std::string& t) { journal.push_back("submit:" + t); });
-        subscriptions += field->onEndEdit.Subscribe([this](const std::string& t) { journal.push_back("end:" + t); });
+        subscriptions += field->ValueChanged().Subscribe([this](const std::string& t) { values.push_back(t); });
+        subscriptions += field->Submitted().Subscribe([this](const std::string& t) { journal.push_back("submit:" + t); });
+        subscriptions += field->EditEnded().Subscribe([this](const std::string& t) { journal.push_back("end:" + t); });
         host.Step();
     }
 

@@ -1,0 +1,22 @@
+// The collection screen: the album of cards and the deck builder, on two tabs.
+#pragma once
+
+#include "ui/menu/UIScreen.hpp"
+
+namespace Tavolin::UI {
+
+class TabGroup;
+
+class CollectionScreen final : public UIScreen {
+public:
+    static constexpr int AlbumTab = 0;
+    static constexpr int DeckBuilderTab = 1;
+
+    // --- Authored ---
+    TabGroup* tabs = nullptr;  // album, deck builder
+
+    // Shows the deck builder's tab.
+    void OpenDeckBuilder();
+};
+
+}  // namespace Tavolin::UI

@@ -1,0 +1,69 @@
+// The main menu: the four screens and the switch between them, the background that fades to
+// each screen's tint, and the first-launch flow (registration, then the welcome bonus).
+#pragma once
+
+#include <vector>
+
+#include "data/AchievementDatabase.hpp"
+#include "data/BoosterDefinition.hpp"
+#include "data/CardDatabase.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Routine.hpp"
+
+namespace Tavolin::Engine {
+class Image;
+}
+
+namespace Tavolin::UI {
+
+class NavBar;
+class UIScreen;
+
+class MainMenuController final : public Engine::Behaviour {
+public:
+    static constexpr int BattleIndex = 0;
+    static constexpr int CollectionIndex = 1;
+    static constexpr int ShopIndex = 2;
+    static constexpr int SettingsIndex = 3;
+    static constexpr float BackgroundFadeSeconds = 0.25f;
+
+    // --- Authored ---
+    std::vector<UIScreen*> screens = std::vector<UIScreen*>(4);  // battle, collection, shop, settings
+    NavBar* navBar = nullptr;
+    Engine::Image* background = nullptr;  // optional
+    int startScreen = 0;
+
+    static MainMenuController* Instance() { return _instance.Get(); }
+    int CurrentScreen() const { return _currentScreen; }
+
+    void ShowScreen(int index);
+    void OpenDeckBuilder();
+    void OpenProfileSettings();
+    void OpenBooster(const Data::BoosterDefinition* booster);
+    void ShowCard(const std::vector<const Data::CardDefinition*>& cards, int index);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine FirstRun();
+    Engine::Routine FadeBackground(Engine::Color target);
+    void RunFirstLaunchFlow();
+    void OnRegistered();
+    Engine::Routine WelcomeRoutine();
+    void OnProfileChanged();
+    void OnAchievementCompleted(const Data::AchievementDefinition& achievement);
+
+    static inline Engine::WeakRef<MainMenuController> _instance;
+    int _currentScreen = -1;
+    Engine::RoutineHandle _bgFade;
+    Engine::Subscription _navSelected;
+    Engine::SubscriptionSet _services;
+};
+
+}  // namespace Tavolin::UI

@@ -1,0 +1,87 @@
+// The real main scene on the shipped content, headless, with a chosen save: what the menu
+// tests drive and look at.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "boot/GameServices.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/NullAudioBackend.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/Resources.hpp"
+#include "engine/platform/TestHost.hpp"
+#include "localization/Loc.hpp"
+#include "scenes/MainScene.hpp"
+#include "ui/cards/CardArtCache.hpp"
+#include "ui/kit/Theme.hpp"
+
+namespace Tavolin::Tests {
+
+// One-shot effects played since the last clear whose clip name contains `name`.
+inline int OneShotsPlayed(std::string_view name) {
+    const auto& plays = Engine::Audio::Null()->Plays();
+    return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const Engine::AudioPlay& p) {
+        return p.kind == Engine::AudioPlayKind::OneShot && p.clipName.find(name) != std::string::npos;
+    }));
+}
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    // Loads the main scene over `save` (a folder of tests/fixtures/saves, or empty for a fresh
+    // profile) and runs its first frames.
+    void Load(const std::string& save = "needs-welcome", Data::GameLanguage language = Data::GameLanguage::Russian) {
+        if (!save.empty())
+            std::filesystem::copy_file(std::filesystem::path(TAVOLIN_TEST_FIXTURES) / "saves" / save / "player_profile.json",
+                                       host.DataDir() / "player_profile.json");
+        Services::GameServices::Initialize();
+        Loc::SetLanguage(language);
+        Scenes::RegisterMainScene();
+        ASSERT_TRUE(Engine::SceneManager::LoadScene(Scenes::MainSceneName));
+        host.Step(3);
+        Engine::Audio::Null()->ClearPlays();
+    }
+
+    void SetUp() override {
+        Engine::Resources::SetRoot(TAVOLIN_TEST_ASSETS);
+        Services::GameServices::ResetStatics();
+        UI::CardArtCache::ResetStatics();
+        UI::Kit::Theme::ResetStatics();
+        Loc::Reset();
+    }
+    void TearDown() override {
+        Services::GameServices::ResetStatics();
+        Loc::Reset();
+        UI::Kit::Theme::ResetStatics();
+        Engine::Resources::UnloadAll();
+        Engine::Resources::SetRoot({});
+    }
+
+    static Engine::GameObject* Find(std::string_view path) {
+        Engine::GameObject* object = Engine::GameObject::FindByPath(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object;
+    }
+    template <class T>
+    static T* FindComponent(std::string_view path) {
+        Engine::GameObject* object = Find(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    static int Played(std::string_view name) { return OneShotsPlayed(name); }
+    void TapPath(std::string_view path) {
+        if (Engine::GameObject* object = Find(path)) host.Tap(object);
+        host.Step(2);
+    }
+
+    Engine::LogCapture quiet;
+    Engine::TestHost host;
+};
+
+}  // namespace Tavolin::Tests
