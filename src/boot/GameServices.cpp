@@ -50,10 +50,12 @@ void GameServices::Initialize() {
 void GameServices::CreatePlayerServices() {
     _saveStorage = std::make_shared<LocalJsonSaveStorage>("player_profile.json");
     // The first failed save of a launch tells the player that progress is at risk; the later ones
-    // are logged by the storage only, and every change tries again.
+    // are logged by the storage only, and every change tries again. A failure before any screen
+    // has a toast (the migration at load) is only logged, so the next one is told on screen.
     _saveFailed = _saveStorage->WriteFailed().Subscribe([] {
         if (_saveFailureShown) return;
-        _saveFailureShown = true;
+        const UI::Toast* toast = UI::Toast::Instance();
+        _saveFailureShown = toast && toast->IsActiveAndEnabled();
         UI::Toast::Show(Loc::Get(ErrorKeys::SaveFailed));
     });
     _nicknameValidator =

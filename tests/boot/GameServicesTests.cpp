@@ -10,6 +10,10 @@
 #include "engine/platform/Resources.hpp"
 #include "localization/Loc.hpp"
 #include "services/TestGameAssets.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "ui/menu/MenuLayout.hpp"
+#include "ui/menu/Toast.hpp"
 
 using namespace Tavolin;
 using namespace Tavolin::Services;
@@ -144,30 +148,38 @@ TEST_F(GameServicesTest, TheFirstFailedSaveOfALaunchTellsThePlayerAndLaterChange
               {{"entries",
                 {{{"key", "error.save_failed"}, {"ru", "Прогресс не сохранён"}, {"en", "Progress not saved"}}}}});
     const std::filesystem::path save = Engine::Application::PersistentDataPath() / "player_profile.json";
-    auto toasts = [](const LogCapture& log) {
-        int n = 0;
-        for (const Engine::LogLine& line : log.Lines()) n += line.text == "[Toast] Прогресс не сохранён";
-        return n;
-    };
+    const std::string blocker = save.string() + ".tmp";
     for (int launch = 0; launch < 2; ++launch) {
         SCOPED_TRACE(launch);
         GameServices::ResetStatics();
         GameServices::Initialize();
         ASSERT_TRUE(GameServices::IsInitialized());
         // Nothing can take the temporary file's place: every save fails, as on a full disk.
-        std::filesystem::create_directory(save.string() + ".tmp");
-        LogCapture log;
-        GameServices::Welcome()->MarkWelcomeShown();
-        GameServices::Welcome()->MarkWelcomeShown();
-        EXPECT_EQ(toasts(log), 1);
+        std::filesystem::create_directory(blocker);
 
-        std::filesystem::remove(save.string() + ".tmp");
+        // Before any screen has a toast (a failure at load), the message can only be logged...
+        {
+            LogCapture log;
+            GameServices::Welcome()->MarkWelcomeShown();
+            EXPECT_TRUE(log.Contains("[Toast] Прогресс не сохранён"));
+        }
+        // ...so the next failure, once a toast is on screen, is the one told there; later ones are not.
+        Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+        UI::Toast* toast = UI::BuildToast(canvas);
+        ASSERT_EQ(UI::Toast::Instance(), toast);
+        GameServices::Welcome()->MarkWelcomeShown();
+        EXPECT_EQ(toast->label->text, "Прогресс не сохранён");
+        EXPECT_TRUE(toast->IsShowing());
+        toast->label->text.clear();
+        GameServices::Welcome()->MarkWelcomeShown();
+        EXPECT_EQ(toast->label->text, "");
+
+        // Every change keeps trying: once the disk has room again, the next one is saved.
+        std::filesystem::remove(blocker);
         GameServices::Welcome()->MarkWelcomeShown();
         EXPECT_TRUE(std::filesystem::exists(save));
-        std::filesystem::create_directory(save.string() + ".tmp");
-        GameServices::Welcome()->MarkWelcomeShown();
-        EXPECT_EQ(toasts(log), 1);
-        std::filesystem::remove(save.string() + ".tmp");
         std::filesystem::remove(save);
+        Engine::Object::Destroy(canvas);
+        host.Step();
     }
 }
