@@ -111,9 +111,10 @@ Engine::Task<OperationResult> LocalGameBackend::GrantWelcomeBonusAsync() {
     _data.welcomeBonusGranted = true;
     if (_config && _config->welcomeBooster && _config->welcomeBoosterCount > 0) {
         AddUnopened(_config->welcomeBooster->id, _config->welcomeBoosterCount);
-        // One grant's worth at most, as the load repairs it, whatever a hand-edited file held.
-        _data.welcomeBoostersPending = std::min(_data.welcomeBoostersPending + _config->welcomeBoosterCount,
-                                                _config->welcomeBoosterCount);
+        // Pending and opened add up to one grant, as the load repairs them, whatever a
+        // hand-edited file held.
+        _data.welcomeBoostersPending =
+            std::clamp(_config->welcomeBoosterCount - _data.welcomeBoostersOpened, 0, _config->welcomeBoosterCount);
     }
     AddCrystals(_config ? _config->startingCrystals : 0, false);
     Save();

@@ -97,10 +97,10 @@ bool LocalGameBackend::RepairRanges() {
     changed |= RepairStacks(_data.boostersBought);
     for (OfferClaim& claim : _data.offerClaims) changed |= Clamp(claim.claimCount, 0, Most);
     for (PackClaim& claim : _data.packClaims) changed |= Clamp(claim.count, 0, Most);
-    // Welcome boosters are granted once, so neither count can exceed one grant.
+    // Welcome boosters are granted once, so the pending and the opened ones add up to one grant at most.
     const int welcome = _config && _config->welcomeBooster ? std::max(0, _config->welcomeBoosterCount) : Most;
     changed |= Clamp(_data.welcomeBoostersPending, 0, welcome);
-    changed |= Clamp(_data.welcomeBoostersOpened, 0, welcome);
+    changed |= Clamp(_data.welcomeBoostersOpened, 0, welcome - _data.welcomeBoostersPending);
     changed |= Clamp(_data.nicknameChanges, 0, Most);
     changed |= Clamp(_data.botBattlesPlayed, 0, Most);
     changed |= Clamp(_data.botBattlesWon, 0, Most);
