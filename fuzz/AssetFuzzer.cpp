@@ -1,6 +1,7 @@
 // Authored asset files as an author's editor (or a damaged install) may leave them: every JSON
-// asset loader of the game reads the same bytes, through the resource loader as the game does,
-// and the loaded object answers its lookups.
+// asset loader of the game, and the audio clip loader, read the same bytes through the resource
+// loader as the game does, and the loaded object answers its lookups. (Pictures have their own
+// target, CardArtFuzzer.)
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "data/GameConfig.hpp"
 #include "data/RarityConfig.hpp"
 #include "data/ShopConfig.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioResources.hpp"
 #include "engine/platform/Resources.hpp"
 #include "localization/LocalizationTable.hpp"
 
@@ -37,6 +40,7 @@ std::shared_ptr<const T> LoadAs() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Resources::SetRoot(Fuzz::ScratchFolder());
     Data::RegisterDataAssetTypes();
+    Engine::RegisterAudioResourceTypes();
     return 0;
 }
 
@@ -44,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fuzz::QuietLog quiet;
     // References inside resolve against this same file (under each referenced type), or to nothing.
     Fuzz::WriteScratch(Fuzz::ScratchFolder() / (std::string(AssetPath) + ".json"), Fuzz::Text(data, size));
+    Fuzz::WriteScratch(Fuzz::ScratchFolder() / (std::string(AssetPath) + ".wav"), Fuzz::Text(data, size));
 
     if (auto cards = LoadAs<Data::CardDatabase>()) {
         cards->RebuildIndex();
@@ -71,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& entry : table->entries) (void)table->TryGet(entry.key, Data::GameLanguage::English, text);
     }
     if (auto config = LoadAs<Data::GameConfig>()) (void)config->VersionLabel();
+    if (auto clip = LoadAs<Engine::AudioClip>()) (void)clip->LengthSeconds();
 
     Resources::UnloadAll();
     return 0;
