@@ -46,6 +46,14 @@ protected:
         ::stat(p.c_str(), &st);
         return st.st_mode & 0777;
     }
+    // Loading must refuse the file as unreadable, saying so.
+    static void ExpectUnreadable(LocalJsonSaveStorage& storage) {
+        Engine::LogCapture log;
+        std::optional<PlayerSaveData> data;
+        EXPECT_FALSE(storage.TryLoad(data));
+        EXPECT_FALSE(data.has_value());
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[Save] Не удалось прочитать сохранение: "));
+    }
     static PlayerSaveData Record(int crystals) {
         PlayerSaveData d;
         d.nickname = "Saved";
@@ -114,10 +122,8 @@ TEST_F(LocalJsonSaveStorageTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
     const std::string garbage = "{\"crystals\": 500, \"cards\": [";  // cut off mid-write by some old bug
     fs::path file = folder.Write("player_profile.json", garbage);
     LocalJsonSaveStorage storage("player_profile.json");
+    ExpectUnreadable(storage);
     Engine::LogCapture log;
-    std::optional<PlayerSaveData> data;
-    EXPECT_FALSE(storage.TryLoad(data));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[Save] Не удалось прочитать сохранение: "));
     // Loading alone changes nothing on disk.
     EXPECT_EQ(Engine::Files::ReadAllText(file), garbage);
     EXPECT_TRUE(Backups().empty());
@@ -221,10 +227,8 @@ TEST_F(LocalJsonSaveStorageTest, OversizedFileIsKeptAsideWithoutBeingParsed) {
     const std::string huge = "{\"crystals\": 5, \"pad\": \"" + std::string(LocalJsonSaveStorage::MaxFileBytes, 'x') + "\"}";
     fs::path file = folder.Write("player_profile.json", huge);
     LocalJsonSaveStorage storage("player_profile.json");
+    ExpectUnreadable(storage);
     Engine::LogCapture log;
-    std::optional<PlayerSaveData> data;
-    EXPECT_FALSE(storage.TryLoad(data));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[Save] Не удалось прочитать сохранение: "));
     storage.Save(Record(3));
     std::vector<fs::path> backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
