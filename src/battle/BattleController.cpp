@@ -9,7 +9,10 @@
 #include "boot/BootController.hpp"
 #include "boot/GameServices.hpp"
 #include "data/InvariantText.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/menu/ConfirmPopup.hpp"
@@ -62,6 +65,7 @@ void BattleController::ExitToMenu() {
     _view.pauseShown = false;
     _view.resultShown = false;
     _view.deckGridShown = false;
+    SyncOverlays();
     GetGameObject()->SetActive(false);
     AudioManager::PlayMenuMusic();
     if (MainMenuController* menu = MainMenuController::Instance()) menu->ShowScreen(MainMenuController::BattleIndex);
@@ -72,6 +76,17 @@ void BattleController::Pause() {
     Time::SetTimeScale(0);
     _view.pauseShown = true;
     AudioManager::Play(Data::Sfx::Click);
+    Services::SettingsService* settings = GameServices::Settings();
+    const float music = settings ? settings->MusicVolume() : Services::SettingsService::DefaultVolume;
+    const float sfx = settings ? settings->SfxVolume() : Services::SettingsService::DefaultVolume;
+    if (musicSlider) musicSlider->SetValueWithoutNotify(music);
+    if (sfxSlider) sfxSlider->SetValueWithoutNotify(sfx);
+    if (musicValue) musicValue->text = VolumeLabel(music);
+    if (sfxValue) sfxValue->text = VolumeLabel(sfx);
+    if (pausePanel) {
+        pausePanel->SetActive(true);
+        pausePanel->SetAsLastSibling();
+    }
 }
 
 void BattleController::Resume() {
@@ -102,6 +117,18 @@ void BattleController::ClearAll() {
     _saveChosen = nullptr;
     SetHighlights(-1);
     HidePrompt();
+    // Whatever the table still shows goes with the battle: a card in the finger, float texts.
+    for (const auto& [card, widget] : _playerHandViews)
+        if (widget) Engine::Object::Destroy(widget.Get());
+    _playerHandViews.clear();
+    for (Engine::GameObject* back : _botHandViews) Engine::Object::Destroy(back);
+    _botHandViews.clear();
+    if (dragLayer)
+        for (Engine::GameObject* child : dragLayer->Children()) Engine::Object::Destroy(child);
+    if (fxLayer)
+        for (Engine::GameObject* child : fxLayer->Children())
+            if (!floatTextTemplate || !floatTextTemplate->GetGameObject()->IsChildOf(child)) Engine::Object::Destroy(child);
+    _animIds.clear();
 }
 
 void BattleController::ReleaseArt() {

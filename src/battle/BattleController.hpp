@@ -32,7 +32,19 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
 
+namespace Tavolin::Engine {
+class Button;
+class CanvasGroup;
+class Image;
+class Slider;
+class Sprite;
+class Text;
+}  // namespace Tavolin::Engine
+
 namespace Tavolin::UI {
+
+class AvatarView;
+class BattleHandCard;
 
 class BattleController : public Engine::Behaviour {
 public:
@@ -46,6 +58,81 @@ public:
         Engine::WeakRef<Engine::GameObject> widget;
     };
     using PlacementPtr = std::shared_ptr<Placement>;
+
+    // One field section on the table: the drop and tap target, its cards, its hover highlight
+    // and both sides' points.
+    struct SectionView {
+        Engine::GameObject* root = nullptr;
+        Engine::GameObject* cards = nullptr;
+        Engine::Image* highlight = nullptr;
+        Engine::Text* playerScore = nullptr;
+        Engine::Text* botScore = nullptr;
+    };
+
+    // --- Authored: the table (all optional; without them the battle runs headless) ---
+    std::array<SectionView, 4> sections{};
+    Engine::GameObject* playerHand = nullptr;
+    Engine::GameObject* botHand = nullptr;
+    Engine::GameObject* dragLayer = nullptr;
+    std::shared_ptr<const Engine::Sprite> cardBack;
+    Engine::Vec2 handCardSize{124, 174};
+    Engine::Vec2 botCardSize{134, 180};
+    Engine::Vec2 fieldCardSize{212, 298};
+    Engine::Vec2 deckGridCardSize{236, 335};
+    static constexpr float OverlapX = 62;
+    static constexpr float OverlapY = 34;
+
+    // --- Authored: the overlays ---
+    Engine::GameObject* loadingPanel = nullptr;
+    Engine::Image* loadingFill = nullptr;
+    Engine::Text* loadingLabel = nullptr;
+    Engine::GameObject* vsPanel = nullptr;
+    Engine::GameObject* vsPlayerGroup = nullptr;
+    Engine::GameObject* vsBotGroup = nullptr;
+    Engine::GameObject* vsLabel = nullptr;
+    AvatarView* vsPlayerAvatar = nullptr;
+    Engine::Text* vsPlayerName = nullptr;
+    AvatarView* vsBotAvatar = nullptr;
+    Engine::GameObject* gamePanel = nullptr;
+    std::shared_ptr<const Engine::Sprite> botAvatar;
+    AvatarView* playerAvatar = nullptr;
+    Engine::Image* playerFrame = nullptr;
+    Engine::Text* playerName = nullptr;
+    AvatarView* botAvatarView = nullptr;
+    Engine::Text* playerSumLabel = nullptr;
+    Engine::Text* botSumLabel = nullptr;
+    Engine::Text* playerDeckCount = nullptr;
+    Engine::Text* botDeckCount = nullptr;
+    Engine::Text* roundLabel = nullptr;
+    Engine::Button* endTurnButton = nullptr;
+    Engine::Text* endTurnLabel = nullptr;
+    Engine::Button* pauseButton = nullptr;
+    Engine::Button* playerDeckButton = nullptr;
+    Engine::CanvasGroup* banner = nullptr;
+    Engine::Text* bannerLabel = nullptr;
+    Engine::GameObject* fxLayer = nullptr;
+    Engine::Text* floatTextTemplate = nullptr;
+    Engine::GameObject* promptBar = nullptr;
+    Engine::Text* promptLabel = nullptr;
+    Engine::Button* promptSkipButton = nullptr;
+    Engine::GameObject* deckGridPanel = nullptr;
+    Engine::GameObject* deckGridContent = nullptr;
+    Engine::Text* deckGridTitle = nullptr;
+    Engine::Button* deckGridCloseButton = nullptr;
+    Engine::GameObject* pausePanel = nullptr;
+    Engine::Slider* musicSlider = nullptr;
+    Engine::Text* musicValue = nullptr;
+    Engine::Slider* sfxSlider = nullptr;
+    Engine::Text* sfxValue = nullptr;
+    Engine::Button* continueButton = nullptr;
+    Engine::Button* exitButton = nullptr;
+    Engine::GameObject* resultPanel = nullptr;
+    Engine::Text* resultTitle = nullptr;
+    Engine::Text* resultBody = nullptr;
+    Engine::Button* resultButton = nullptr;
+
+    // Connects the authored buttons, sliders and section taps; once, after the layer is built.
+    void Wire();
 
     // --- Authored ---
     // Acquire every card's art while loading, so the table never waits for a picture. Batch
@@ -125,6 +212,21 @@ public:
     const PlacementPtr& SaveChosen() const { return _saveChosen; }
     const std::vector<std::string>& PreloadedArt() const { return _preloadedArt; }
     const BattleView& View() const { return _view; }
+    // The player's hand widget of a card, or null.
+    Engine::GameObject* HandWidget(const BattleCardPtr& card) const;
+    const std::vector<Engine::GameObject*>& BotBacks() const { return _botHandViews; }
+
+    // --- Table input, forwarded by the hand cards and the clickables ---
+    // A face-up card widget of `size` under `parent`, named `name`, showing `def`.
+    Engine::GameObject* CreateCardWidget(Engine::GameObject* parent, const Data::CardDefinition* def, Engine::Vec2 size,
+                                         const std::string& name);
+    bool BeginHandDrag(BattleHandCard& view, const Engine::Vec2& screen);
+    void UpdateHandDrag(BattleHandCard& view, const Engine::Vec2& screen);
+    void EndHandDrag(BattleHandCard& view, const Engine::Vec2& screen);
+    // The lowest-numbered section whose rectangle holds the screen point, -1 if none.
+    int SectionAt(Engine::Vec2 screen) const;
+    void OnHandCardClicked(const BattleHandCard& view);
+    void OnBotCardClicked(size_t index);
 
     // The player's nickname in capitals, "-" when there is none.
     static std::string PlayerNick();
@@ -133,6 +235,7 @@ public:
 
 protected:
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     Engine::Event<const std::string&> _bannerShown;
@@ -175,7 +278,9 @@ private:
     double BotValue(const Data::CardDefinition& c, int sec, bool responding);
 
     // --- Table ---
-    bool HasTable() const { return false; }
+    bool HasTable() const { return playerHand != nullptr; }
+    Engine::GameObject* CreateBackWidget(Engine::GameObject* parent);
+    Engine::Vec2 DeckOrigin(Engine::GameObject* hand) const;
     void AddToHand(BattleSide side, const BattleCardPtr& card);
     void RemoveHandView(BattleSide side, const BattleCardPtr& card, Engine::GameObject* keep);
     void RelayoutHands();
@@ -204,6 +309,9 @@ private:
     void ShowPrompt(const std::string& text);
     void HidePrompt();
     static std::string FloatPoints(int points);
+    Engine::Routine FloatRoutine(Engine::WeakRef<Engine::GameObject> text, Engine::Color color);
+    // Shows the view state on the authored widgets, every frame.
+    void SyncOverlays();
 
     // --- State ---
     Engine::Random _rng;
@@ -237,6 +345,13 @@ private:
     int _animCounter = 0;
 
     BattleView _view;
+
+    // The table's widgets.
+    std::unordered_map<BattleCardPtr, Engine::WeakRef<Engine::GameObject>> _playerHandViews;
+    std::vector<Engine::GameObject*> _botHandViews;
+    Engine::Vec2 _vsPlayerTarget, _vsBotTarget;
+    bool _wired = false;
+    Engine::SubscriptionSet _wiring;
 };
 
 }  // namespace Tavolin::UI

@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <numeric>
 
+#include "battle/BattleLayout.hpp"
 #include "battle/BattleRules.hpp"
 #include "boot/GameServices.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Files.hpp"
 #include "localization/Loc.hpp"
 #include "services/PlayerSaveData.hpp"
 #include "ui/cards/CardArtCache.hpp"
+#include "ui/kit/Widgets.hpp"
 #include "ui/menu/Popups.hpp"
 
 namespace Tavolin::UI {
@@ -57,11 +60,17 @@ bool BattleSimulation::Prepare(std::string& error) {
         return false;
     }
 
-    Engine::GameObject* root = Engine::GameObject::Create("Battle");
+    Engine::GameObject* canvas = nullptr;
+    if (_options.table) {
+        canvas = Engine::GameObject::Create("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+    }
+    Engine::GameObject* root = canvas ? Kit::Fill("Battle", canvas) : Engine::GameObject::Create("Battle");
     root->SetActive(false);
     _controller = root->AddComponent<BattleController>();
     _controller->preloadArt = _options.preloadArt;
     _controller->SetSeed(_options.seed);
+    if (canvas) BuildBattleLayer(root, _controller);
 
     Engine::GameObject* playerObject = Engine::GameObject::Create("AutoPlayer");
     _player = playerObject->AddComponent<BattleAutoPlayer>();
@@ -111,7 +120,20 @@ bool BattleSimulation::Play(Battle& battle, std::string& error,
     battle.botTotal = _controller->Total(BattleSide::Bot);
     battle.frames = Engine::Time::FrameCount() - start;
     _controller->ExitToMenu();
+    _host.Step();  // destroyed objects go at the end of a frame
+    if (_options.table && !TableIsEmpty()) {
+        error = "card widgets were left on the table after the battle";
+        return false;
+    }
     return true;
+}
+
+bool BattleSimulation::TableIsEmpty() const {
+    const BattleController& c = *_controller;
+    size_t left = c.playerHand->ChildCount() + c.botHand->ChildCount() + c.dragLayer->ChildCount();
+    for (const BattleController::SectionView& section : c.sections) left += section.cards->ChildCount();
+    // The float-text layer keeps only its template.
+    return left == 0 && c.fxLayer->ChildCount() == 1;
 }
 
 }  // namespace Tavolin::UI

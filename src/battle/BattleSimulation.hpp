@@ -19,6 +19,8 @@ public:
         uint32_t seed = 1;
         BattleAutoPlayer::Style style = BattleAutoPlayer::Style::Greedy;
         bool preloadArt = false;
+        // Plays on the real table (the battle layer with all its widgets), without a window.
+        bool table = false;
     };
     struct Battle {
         int outcome = 0;  // +1 the player won, 0 draw, -1 the bot won
@@ -41,6 +43,8 @@ public:
 
 private:
     void DrawDeck();
+    // Nothing of the battle is left on the table: no hand, back, dragged or field card, no float text.
+    bool TableIsEmpty() const;
 
     Engine::TestHost& _host;
     Options _options;

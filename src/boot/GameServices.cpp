@@ -6,10 +6,13 @@
 #include "data/DataAssets.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Resources.hpp"
 #include "localization/Loc.hpp"
 #include "services/LocalGameBackend.hpp"
 #include "services/LocalJsonSaveStorage.hpp"
+#include "services/ErrorKeys.hpp"
 #include "services/LocalNicknameValidator.hpp"
+#include "ui/menu/Toast.hpp"
 
 namespace Tavolin::Services {
 
@@ -22,12 +25,17 @@ void GameServices::Initialize() {
     Data::RegisterDataAssetTypes();
     _config = Data::GameConfig::Instance();
     if (!_config) {
-        Engine::Log::Error("[GameServices] Не найден Resources/GameConfig. Запустите меню Tavolin → Setup Project.");
+        const std::string root = Engine::Resources::Root().string();
+        Engine::Log::Error("[GameServices] Не найден GameConfig.json в папке ресурсов " + root +
+                           ". Соберите содержимое из content/ (cmake --build --preset debug или tavolin-content build "
+                           "content " + root + ") и проверьте его: tavolin-content check " + root);
         return;
     }
     if (!_config->cards) {
-        Engine::Log::Error(
-            "[GameServices] В GameConfig не назначена база карт. Запустите Tavolin → Import Cards From Excel.");
+        const std::string root = Engine::Resources::Root().string();
+        Engine::Log::Error("[GameServices] В GameConfig.json не назначена база карт (поле «cards»). Её собирает из "
+                           "content/cards.tsv tavolin-content build content " + root +
+                           "; чего не хватает, покажет tavolin-content check " + root);
         return;
     }
     _config->cards->RebuildIndex();
@@ -41,6 +49,15 @@ void GameServices::Initialize() {
 
 void GameServices::CreatePlayerServices() {
     _saveStorage = std::make_shared<LocalJsonSaveStorage>("player_profile.json");
+    // The first failed save of a launch tells the player that progress is at risk; the later ones
+    // are logged by the storage only, and every change tries again. A failure before any screen
+    // has a toast (the migration at load) is only logged, so the next one is told on screen.
+    _saveFailed = _saveStorage->WriteFailed().Subscribe([] {
+        if (_saveFailureShown) return;
+        const UI::Toast* toast = UI::Toast::Instance();
+        _saveFailureShown = toast && toast->IsActiveAndEnabled();
+        UI::Toast::Show(Loc::Get(ErrorKeys::SaveFailed));
+    });
     _nicknameValidator =
         std::make_shared<LocalNicknameValidator>(_config->nicknameMinLength, _config->nicknameMaxLength);
     _backend = std::make_shared<LocalGameBackend>(_config, *_saveStorage, *_nicknameValidator);
@@ -73,6 +90,8 @@ void GameServices::ResetStatics() {
     _achievements = nullptr;
     _cheatCodes = nullptr;
     _backend.reset();
+    _saveFailed.Reset();
+    _saveFailureShown = false;
     _nicknameValidator.reset();
     _saveStorage.reset();
     _settings.reset();

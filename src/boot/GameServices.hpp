@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "audio/SettingsService.hpp"
+#include "engine/core/Event.hpp"
 #include "services/ServiceContracts.hpp"
 
 namespace Tavolin::Data {
@@ -73,6 +74,9 @@ private:
     static inline std::shared_ptr<ISaveStorage> _saveStorage;
     static inline std::shared_ptr<INicknameValidator> _nicknameValidator;
     static inline std::shared_ptr<LocalGameBackend> _backend;
+    // The storage's failed writes, told to the player once a launch.
+    static inline Engine::Subscription _saveFailed;
+    static inline bool _saveFailureShown = false;
 };
 
 }  // namespace Tavolin::Services

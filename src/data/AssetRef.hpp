@@ -3,7 +3,10 @@
 // loading resolves it through Resources, so two references to one path share one object.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,11 +70,35 @@ void ReadRefList(const nlohmann::json& j, const char* key, std::vector<AssetPtr<
                           : nullptr);
 }
 
+// Whether a JSON number fits an arithmetic field: converting one that does not (4.1e31 into an
+// int, 1e300 into a float) is undefined, and a hand-edited asset may hold any.
+template <class T>
+bool NumberFits(const nlohmann::json& v) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (!v.is_number()) return true;  // the conversion itself refuses other kinds
+        using Limits = std::numeric_limits<T>;
+        const long double low = std::is_integral_v<T> ? static_cast<long double>(Limits::min())
+                                                      : -static_cast<long double>(Limits::max());
+        const long double high = static_cast<long double>(Limits::max());
+        long double n;
+        if (v.is_number_unsigned()) n = static_cast<long double>(v.get<std::uint64_t>());
+        else if (v.is_number_integer()) n = static_cast<long double>(v.get<std::int64_t>());
+        else n = static_cast<long double>(v.get<double>());
+        return n >= low && n <= high;
+    } else {
+        return true;
+    }
+}
+
 // Reads j[key] into `out` when present, keeping the default otherwise.
 template <class T>
 void ReadField(const nlohmann::json& j, const char* key, T& out) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
+    if (!NumberFits<T>(*it)) {
+        ReportBadField(key, "число вне допустимого диапазона");
+        return;
+    }
     try {
         T value = it->template get<T>();
         out = std::move(value);

@@ -1,6 +1,8 @@
 // Parsing of the authored content tables and their conversion into the assets' JSON.
 #include "data/ContentImport.hpp"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <charconv>
 #include <unordered_set>
@@ -36,6 +38,18 @@ int NumberCell(const TsvTable& table, const TsvRow& row, size_t column, std::str
     return *value;
 }
 
+// The assets are JSON, which holds only well-formed UTF-8.
+bool IsUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const int32_t length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitTsvLine(std::string_view line) {
@@ -69,6 +83,8 @@ TsvTable ParseTsv(std::string_view text, std::string_view fileName, size_t colum
             // The column named is the first one missing, or the first one too many.
             Refuse(fileName, line, std::min(cells.size(), columns) + 1, "",
                    std::to_string(cells.size()) + " columns, expected " + std::to_string(columns));
+        for (size_t column = 0; column < cells.size(); ++column)
+            if (!IsUtf8(cells[column])) Refuse(fileName, line, column + 1, "", "not UTF-8 text");
         if (!haveHeader) {
             table.header = std::move(cells);
             haveHeader = true;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/AssetRef.hpp"
 #include "engine/core/Math.hpp"
 
 namespace Tavolin::Data {
@@ -13,7 +14,7 @@ inline void ReadColor(const nlohmann::json& j, const char* key, Engine::Color& o
     auto it = j.find(key);
     if (it == j.end() || !it->is_array() || it->size() < 3 || it->size() > 4) return;
     for (const auto& channel : *it)
-        if (!channel.is_number()) return;
+        if (!channel.is_number() || !NumberFits<float>(channel)) return;
     const auto& c = *it;
     out = Engine::Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.f);
 }

@@ -1,5 +1,7 @@
 #include "localization/LocalizationTable.hpp"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 namespace Tavolin::Data {
@@ -49,8 +51,12 @@ void to_json(nlohmann::json& j, const LocalizationTable::Entry& entry) {
 }
 
 void from_json(const nlohmann::json& j, LocalizationTable& table) {
-    if (auto it = j.find("defaultsRevision"); it != j.end() && it->is_number_integer())
-        table.defaultsRevision = it->get<int32_t>();
+    if (auto it = j.find("defaultsRevision"); it != j.end() && it->is_number_integer()) {
+        const bool fits = it->is_number_unsigned()
+                              ? it->get<uint64_t>() <= uint64_t{INT32_MAX}
+                              : it->get<int64_t>() >= INT32_MIN && it->get<int64_t>() <= INT32_MAX;
+        if (fits) table.defaultsRevision = static_cast<int32_t>(it->get<int64_t>());
+    }
     if (auto it = j.find("entries"); it != j.end() && it->is_array()) {
         table.entries.clear();
         table.entries.reserve(it->size());

@@ -3,6 +3,7 @@
 #include "scenes/MainScene.hpp"
 
 #include "battle/BattleController.hpp"
+#include "battle/BattleLayout.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Scene.hpp"
@@ -42,6 +43,7 @@ void Build(Scene&) {
     auto* battle = Kit::Fill("Battle", canvas);
     battle->SetActive(false);
     auto* arena = battle->AddComponent<UI::BattleController>();
+    UI::BuildBattleLayer(battle, arena);
 
     auto* menu = canvas->AddComponent<UI::MainMenuController>();
     menu->screens = {UI::BuildBattleScreen(screens, arena), UI::BuildCollectionScreen(screens),

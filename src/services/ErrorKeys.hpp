@@ -28,16 +28,18 @@ inline constexpr const char* AchievementNotReady = "error.achievement_not_ready"
 inline constexpr const char* AchievementClaimed = "error.achievement_claimed";
 inline constexpr const char* PackLimit = "error.pack_limit";
 inline constexpr const char* DeckCodeInvalid = "error.deck_code_invalid";
+// Not an operation's result: the toast after the first save of a launch that could not be written.
+inline constexpr const char* SaveFailed = "error.save_failed";
 // Invalid arguments: no booster, a quantity below 1, no achievement.
 inline constexpr const char* Unknown = "error.unknown";
 
 // Every key above, for content checks that the localization table has them all.
-inline constexpr std::array<const char*, 22> All = {
+inline constexpr std::array<const char*, 23> All = {
     NotEnoughCrystals, NicknameTooShort, NicknameTooLong, NicknameInvalidChars, NicknameTaken,
     NicknameSame,      AlreadyPurchased, NoBoosters,      NothingToSell,        DailyNotReady,
     DeckFull,          DeckDuplicate,    CardNotOwned,    PaymentsUnavailable,  CosmeticLocked,
     CodeInvalid,       CodeUsed,         AchievementNotReady, AchievementClaimed, PackLimit,
-    DeckCodeInvalid,   Unknown,
+    DeckCodeInvalid,   SaveFailed,       Unknown,
 };
 
 }  // namespace Tavolin::Services::ErrorKeys

@@ -1,9 +1,12 @@
 // Where the backend keeps its save record: a file on the device, or a fake in tests.
-// Storage failures are logged by the storage and never reach the player's operation.
+// Storage failures are logged by the storage and announced by WriteFailed; they never fail the
+// player's operation, which has already changed the record in memory.
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "engine/core/Event.hpp"
 #include "services/PlayerSaveData.hpp"
 
 namespace Tavolin::Services {
@@ -18,6 +21,17 @@ public:
     virtual void Save(const PlayerSaveData& data) = 0;
     // Removes the stored record.
     virtual void Delete() = 0;
+    // Before the next Save or Delete replaces the stored record, keep a copy of it as it is now,
+    // named by `label` (a record about to be migrated to a newer version). Without a copy nothing
+    // replaces it. Storages that keep nothing on disk have nothing to copy.
+    virtual void KeepCopyBeforeNextWrite(const std::string& label) { (void)label; }
+
+    // Raised after each Save or Delete that did not reach the storage (a full disk, a folder
+    // without write permission, a copy that could not be kept); the next Save tries again.
+    Engine::Event<>& WriteFailed() { return _writeFailed; }
+
+protected:
+    Engine::Event<> _writeFailed;
 };
 
 }  // namespace Tavolin::Services

@@ -2,6 +2,8 @@
 // deleting all progress, the balance, and the one-time starting crystals and welcome boosters.
 #include "services/LocalGameBackend.hpp"
 
+#include <algorithm>
+
 #include "services/ErrorKeys.hpp"
 #include "services/LocalNicknameValidator.hpp"
 
@@ -46,6 +48,8 @@ Engine::Task<OperationResult> LocalGameBackend::RegisterAsync(const std::string&
         _data.avatarId = avatarId;
         _data.registered = true;
         _data.crystals = std::max(_data.crystals, 0);
+        // What the unregistered record kept on may have been withdrawn meanwhile.
+        RepairEquipped();
         Save();
         _profileChanged.Raise();
         return OperationResult::Ok();
@@ -107,7 +111,10 @@ Engine::Task<OperationResult> LocalGameBackend::GrantWelcomeBonusAsync() {
     _data.welcomeBonusGranted = true;
     if (_config && _config->welcomeBooster && _config->welcomeBoosterCount > 0) {
         AddUnopened(_config->welcomeBooster->id, _config->welcomeBoosterCount);
-        _data.welcomeBoostersPending += _config->welcomeBoosterCount;
+        // Pending and opened add up to one grant, as the load repairs them, whatever a
+        // hand-edited file held.
+        _data.welcomeBoostersPending =
+            std::clamp(_config->welcomeBoosterCount - _data.welcomeBoostersOpened, 0, _config->welcomeBoosterCount);
     }
     AddCrystals(_config ? _config->startingCrystals : 0, false);
     Save();

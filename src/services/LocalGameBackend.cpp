@@ -54,12 +54,67 @@ void LocalGameBackend::RebuildCardIndex() {
     }
 }
 
-void LocalGameBackend::MigrateAndValidate() {
-    // A hand-edited balance below zero would break every price comparison.
-    _data.crystals = std::max(_data.crystals, 0);
+namespace {
 
-    bool changed = _data.saveVersion < PlayerSaveData::CurrentVersion;
+// Puts `value` within [low, high]; true when that changed it.
+bool Clamp(int& value, int low, int high) {
+    const int clamped = std::clamp(value, low, high);
+    if (clamped == value) return false;
+    value = clamped;
+    return true;
+}
+
+// Counts below zero become zero, and stacks of one booster merge into the first of them, as
+// every later change of the count goes to the first: a stack that hand-editing made negative
+// cannot hide a later one. Stacks without an id go.
+bool RepairStacks(std::vector<BoosterStack>& list) {
+    bool changed = std::erase_if(list, [](const BoosterStack& stack) { return stack.boosterId.empty(); }) > 0;
+    std::vector<BoosterStack> merged;
+    for (BoosterStack& stack : list) {
+        changed |= Clamp(stack.count, 0, std::numeric_limits<int>::max());
+        auto first = std::find_if(merged.begin(), merged.end(),
+                                  [&](const BoosterStack& m) { return m.boosterId == stack.boosterId; });
+        if (first == merged.end()) {
+            merged.push_back(std::move(stack));
+            continue;
+        }
+        first->count = static_cast<int>(std::min<std::int64_t>(std::int64_t{first->count} + stack.count,
+                                                                std::numeric_limits<int>::max()));
+        changed = true;
+    }
+    list = std::move(merged);
+    return changed;
+}
+
+}  // namespace
+
+bool LocalGameBackend::RepairRanges() {
+    constexpr int Most = std::numeric_limits<int>::max();
+    // A hand-edited balance below zero would break every price comparison.
+    bool changed = Clamp(_data.crystals, 0, Most);
+    changed |= RepairStacks(_data.unopenedBoosters);
+    changed |= RepairStacks(_data.boostersOpened);
+    changed |= RepairStacks(_data.boostersBought);
+    for (OfferClaim& claim : _data.offerClaims) changed |= Clamp(claim.claimCount, 0, Most);
+    for (PackClaim& claim : _data.packClaims) changed |= Clamp(claim.count, 0, Most);
+    // Welcome boosters are granted once, so the pending and the opened ones add up to one grant at most.
+    const int welcome = _config && _config->welcomeBooster ? std::max(0, _config->welcomeBoosterCount) : Most;
+    changed |= Clamp(_data.welcomeBoostersPending, 0, welcome);
+    changed |= Clamp(_data.welcomeBoostersOpened, 0, welcome - _data.welcomeBoostersPending);
+    changed |= Clamp(_data.nicknameChanges, 0, Most);
+    changed |= Clamp(_data.botBattlesPlayed, 0, Most);
+    changed |= Clamp(_data.botBattlesWon, 0, Most);
+    changed |= Clamp(_data.activeDeckIndex, 0, static_cast<int>(_data.decks.size()) - 1);
+    return changed;
+}
+
+void LocalGameBackend::MigrateAndValidate() {
+    // Repaired first, so the migration below never reads a negative count.
+    bool changed = RepairRanges();
+    changed |= _data.saveVersion < PlayerSaveData::CurrentVersion;
     if (_data.saveVersion < 2) {
+        // The migrated record replaces the player's only copy of the old one: keep that first.
+        _storage.KeepCopyBeforeNextWrite("v1");
         // Version 1 did not count welcome boosters; those still held are the pending ones.
         if (_data.welcomeBonusGranted && _config && _config->welcomeBooster) {
             int held = FirstStackCount(_data.unopenedBoosters, _config->welcomeBooster->id);
@@ -78,18 +133,22 @@ void LocalGameBackend::MigrateAndValidate() {
         _data.saveVersion = 2;
     }
 
-    if (_data.registered) {
-        // Content updates may withdraw a cosmetic; fall back to one the player may wear.
-        for (Data::CosmeticKind kind : {Data::CosmeticKind::Avatar, Data::CosmeticKind::Frame,
-                                        Data::CosmeticKind::Title, Data::CosmeticKind::UserbarBackground}) {
-            std::string equipped = GetEquipped(kind);
-            if (equipped.empty() || IsUnlocked(kind, equipped)) continue;
-            SetEquippedRaw(kind, FirstUnlocked(kind));
-            changed = true;
-        }
-    }
+    if (_data.registered) changed |= RepairEquipped();
 
     if (changed) Save();
+}
+
+bool LocalGameBackend::RepairEquipped() {
+    // Content updates may withdraw a cosmetic; fall back to one the player may wear.
+    bool changed = false;
+    for (Data::CosmeticKind kind : {Data::CosmeticKind::Avatar, Data::CosmeticKind::Frame, Data::CosmeticKind::Title,
+                                    Data::CosmeticKind::UserbarBackground}) {
+        std::string equipped = GetEquipped(kind);
+        if (equipped.empty() || IsUnlocked(kind, equipped)) continue;
+        SetEquippedRaw(kind, FirstUnlocked(kind));
+        changed = true;
+    }
+    return changed;
 }
 
 void LocalGameBackend::Save() {
@@ -111,7 +170,10 @@ void LocalGameBackend::AddCrystals(std::int64_t delta, bool save) {
     _crystalsChanged.Raise(_data.crystals);
 }
 
-void LocalGameBackend::AddCard(const std::string& cardId) { _cardCounts.Set(cardId, GetCount(cardId) + 1); }
+void LocalGameBackend::AddCard(const std::string& cardId) {
+    const int count = GetCount(cardId);
+    if (count < std::numeric_limits<int>::max()) _cardCounts.Set(cardId, count + 1);
+}
 
 void LocalGameBackend::AddUnopened(const std::string& boosterId, int delta) {
     for (BoosterStack& stack : _data.unopenedBoosters) {

@@ -157,6 +157,11 @@ private:
     void Load();
     PlayerSaveData CreateNewProfile() const;
     void MigrateAndValidate();
+    // Puts every count of the record within its range (hand-edited files); true when that changed it.
+    bool RepairRanges();
+    // A registered player wears only what is unlocked: withdrawn cosmetics fall back to the first
+    // unlocked one of their kind (at load, and at registration); true when that changed anything.
+    bool RepairEquipped();
     void RebuildCardIndex();
     // Rewrites `cards` from the count map, then hands the record to the storage.
     void Save();

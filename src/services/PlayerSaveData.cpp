@@ -2,6 +2,8 @@
 // (a hand-edited file, an old bug) costs only that value, with a warning naming it.
 #include "services/PlayerSaveData.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -109,18 +111,10 @@ public:
         if (v->is_boolean()) out = v->get<bool>();
         else Warn(key);
     }
-    void Read(const char* key, int& out) const {
-        const json* v = Find(key);
-        if (!v) return;
-        if (v->is_number_integer() && Fits<int>(*v)) out = static_cast<int>(v->get<std::int64_t>());
-        else Warn(key);
-    }
-    void Read(const char* key, std::int64_t& out) const {
-        const json* v = Find(key);
-        if (!v) return;
-        if (v->is_number_integer() && Fits<std::int64_t>(*v)) out = v->get<std::int64_t>();
-        else Warn(key);
-    }
+    // Numbers beyond the field's range (a hand-edited 1e30, a count past 2^31) clamp to it, and
+    // a fraction drops toward zero, rather than costing the player the whole value.
+    void Read(const char* key, int& out) const { ReadNumber(key, out); }
+    void Read(const char* key, std::int64_t& out) const { ReadNumber(key, out); }
     void Read(const char* key, std::vector<std::string>& out) const {
         const json* v = FindArray(key);
         if (!v) return;
@@ -168,10 +162,35 @@ private:
         return v;
     }
     template <class T>
-    static bool Fits(const json& v) {
-        if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-        std::int64_t n = v.get<std::int64_t>();
-        return n >= std::numeric_limits<T>::min() && n <= std::numeric_limits<T>::max();
+    void ReadNumber(const char* key, T& out) const {
+        const json* v = Find(key);
+        if (!v) return;
+        if (!v->is_number()) {
+            Warn(key);
+            return;
+        }
+        constexpr T Low = std::numeric_limits<T>::min();
+        constexpr T High = std::numeric_limits<T>::max();
+        bool adjusted = true;
+        if (v->is_number_unsigned()) {
+            const auto n = v->get<std::uint64_t>();
+            out = n > static_cast<std::uint64_t>(High) ? High : static_cast<T>(n);
+            adjusted = n > static_cast<std::uint64_t>(High);
+        } else if (v->is_number_integer()) {
+            const auto n = v->get<std::int64_t>();
+            out = static_cast<T>(std::clamp<std::int64_t>(n, Low, High));
+            adjusted = n < Low || n > High;
+        } else {
+            // Compared in long double, where both ends of a 64-bit range are exact.
+            const long double d = std::trunc(static_cast<long double>(v->get<double>()));
+            if (d <= static_cast<long double>(Low)) out = Low;
+            else if (d >= static_cast<long double>(High)) out = High;
+            else out = static_cast<T>(d);
+        }
+        if (adjusted) {
+            Engine::Log::Warning("[Save] Поле «" + Name(key) + "» в сохранении не целое или вне допустимого диапазона, взято " +
+                                 std::to_string(out));
+        }
     }
     std::string Name(const char* key) const { return _path.empty() ? std::string(key) : _path + "." + key; }
     void Warn(const char* key) const {

@@ -8,7 +8,9 @@
 
 #include "backend/SaveTestSupport.hpp"
 #include "engine/platform/Application.hpp"
+#include "engine/platform/Files.hpp"
 #include "services/LocalJsonSaveStorage.hpp"
+#include "support/FileSizeLimit.hpp"
 #include "support/TempFolder.hpp"
 
 namespace Tavolin::Tests {
@@ -170,6 +172,11 @@ TEST(BackendSave, UnregisteredRecordKeepsItsCosmetics) {
     rig.Launch();
     EXPECT_EQ(rig->FrameId(), "f2");
     EXPECT_EQ(rig.storage.saves, 0);
+
+    // Registering makes the record a player's: from then on it wears only what is unlocked.
+    ASSERT_TRUE(rig->RegisterAsync("Tester", "a1").Result().Success());
+    EXPECT_EQ(rig->FrameId(), "f1");
+    EXPECT_EQ(rig.storage.stored->frameId, "f1");
 }
 
 TEST(BackendSave, NegativeBalanceInTheFileReadsAsZero) {
@@ -189,6 +196,92 @@ TEST(BackendSave, BalanceStopsAtTheLargestIntInsteadOfWrapping) {
     ASSERT_TRUE(rig->GrantWelcomeBonusAsync().Result().Success());
     EXPECT_EQ(rig->Crystals(), INT_MAX);
     EXPECT_EQ(seen, INT_MAX);
+}
+
+TEST(BackendSave, HandEditedCountsClampIntoTheirRangesAndAreWrittenBackSo) {
+    BackendRig rig;
+    rig.config->welcomeBoosterCount = 2;
+    rig.storage.stored = Services::ParsePlayerSaveData(R"({
+        "saveVersion": 2, "registered": true, "nickname": "Tester", "avatarId": "a1", "crystals": 1e30,
+        "cards": [{"id": "c1", "count": 2147483648}, {"id": "c2", "count": 1}],
+        "unopenedBoosters": [{"boosterId": "s", "count": -4}, {"boosterId": "s", "count": 3},
+                             {"boosterId": "welcome", "count": -1}],
+        "boostersBought": [{"boosterId": "s", "count": -2}],
+        "welcomeBonusGranted": true, "welcomeBoostersPending": 2000000000, "welcomeBoostersOpened": -3,
+        "botBattlesPlayed": -1, "activeDeckIndex": 40, "decks": [{"name": "D", "cardIds": []}]})");
+    rig.Launch();
+    EXPECT_EQ(rig->Crystals(), INT_MAX);
+    EXPECT_EQ(rig->GetCount("c1"), INT_MAX);
+    EXPECT_EQ(rig->GetUnopenedCount("s"), 3);
+    EXPECT_EQ(rig->GetUnopenedCount("welcome"), 0);
+    const PlayerSaveData& d = rig->SaveData();
+    EXPECT_EQ(d.welcomeBoostersPending, 2);
+    EXPECT_EQ(d.welcomeBoostersOpened, 0);
+    EXPECT_EQ(d.botBattlesPlayed, 0);
+    EXPECT_EQ(d.activeDeckIndex, 0);
+    ASSERT_EQ(d.boostersBought.size(), 1u);
+    EXPECT_EQ(d.boostersBought[0].count, 0);
+
+    // What was repaired is what the file now says.
+    ASSERT_EQ(rig.storage.saves, 1);
+    const PlayerSaveData& written = *rig.storage.stored;
+    EXPECT_EQ(written.crystals, INT_MAX);
+    ASSERT_EQ(written.cards.size(), 2u);
+    EXPECT_EQ(written.cards[0].count, INT_MAX);
+    // The negative stack merged into one with the later stack of the same booster.
+    ASSERT_EQ(written.unopenedBoosters.size(), 2u);
+    EXPECT_EQ(written.unopenedBoosters[0].boosterId, "s");
+    EXPECT_EQ(written.unopenedBoosters[0].count, 3);
+    EXPECT_EQ(written.unopenedBoosters[1].count, 0);
+    EXPECT_EQ(written.welcomeBoostersPending, 2);
+
+    // One more copy of a card held INT_MAX times stays at INT_MAX instead of wrapping.
+    auto booster = std::make_shared<Data::BoosterDefinition>();
+    booster->id = "s";
+    booster->contentMode = Data::BoosterContentMode::AllCardsOfSeries;  // c1 … c4
+    booster->seriesIds = {"s1"};
+    ASSERT_TRUE(rig->OpenAsync(booster).Result().Success());
+    EXPECT_EQ(rig->GetCount("c1"), INT_MAX);
+}
+
+TEST(BackendSave, VersionOneFileIsCopiedAsideBeforeTheMigratedRecordReplacesIt) {
+    ScopedDataFolder data;
+    const TempFolder& folder = data.folder;
+    PlayerSaveData old = RecordWith({{"c1", 2}}, 15);
+    old.saveVersion = 1;
+    const std::string original = Services::SerializePlayerSaveData(old);
+    folder.Write("player_profile.json", original);
+    std::vector<std::filesystem::path> copies;
+    auto findCopies = [&] {
+        copies.clear();
+        for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
+            if (e.path().filename().string().rfind("player_profile.json.v1-", 0) == 0) copies.push_back(e.path());
+    };
+    Engine::LogCapture log;
+    {
+        // The copy cannot be made (a full disk): the version-1 file stays as it was.
+        FileSizeLimit full(16);
+        Services::LocalJsonSaveStorage storage("player_profile.json");
+        Services::LocalNicknameValidator validator(3, 16);
+        Services::LocalGameBackend backend(MakeConfig(), storage, validator);
+        EXPECT_EQ(backend.SaveData().saveVersion, 2);
+        EXPECT_EQ(backend.Crystals(), 15);
+    }
+    findCopies();
+    EXPECT_TRUE(copies.empty());
+    EXPECT_EQ(Engine::Files::ReadAllText(folder.Path() / "player_profile.json"), original);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Services::LocalJsonSaveStorage storage("player_profile.json");
+        Services::LocalNicknameValidator validator(3, 16);
+        Services::LocalGameBackend backend(MakeConfig(), storage, validator);
+    }
+    findCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Engine::Files::ReadAllText(copies[0]), original);
+    PlayerSaveData now = Services::ParsePlayerSaveData(Engine::Files::ReadAllText(folder.Path() / "player_profile.json"));
+    EXPECT_EQ(now.saveVersion, 2);
+    EXPECT_EQ(now.crystals, 15);
 }
 
 TEST(BackendSave, UnreadableFileGivesANewProfileAndSurvivesAsABackup) {

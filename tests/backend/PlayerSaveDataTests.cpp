@@ -1,6 +1,9 @@
 // The save file's JSON form: keys in field order, every field back as written, and lenient
 // reading where one damaged value costs only itself.
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.hpp"
@@ -135,6 +138,31 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongTypeCase{R"({"cards": [{"id": "c1", "count": "3"}]})", "cards[0].count"},
                       WrongTypeCase{R"({"redeemedCodes": ["ok", 7]})", "redeemedCodes[1]"},
                       WrongTypeCase{R"({"decks": [{"name": "D", "cardIds": "c1"}]})", "decks[0].cardIds"}));
+
+TEST(PlayerSaveData, NumbersBeyondTheirRangeClampAndFractionsDropTowardZero) {
+    struct Case {
+        const char* json;
+        int crystals;
+        int cardCount;
+        std::int64_t created;
+    };
+    for (const Case& c : {Case{R"({"crystals": 1e30, "cards": [{"id": "c", "count": 2147483648}], "createdAtUnix": 1e300})",
+                               INT_MAX, INT_MAX, INT64_MAX},
+                          Case{R"({"crystals": -1e30, "cards": [{"id": "c", "count": -99999999999}], "createdAtUnix": -1e300})",
+                               INT_MIN, INT_MIN, INT64_MIN},
+                          Case{R"({"crystals": 12.9, "cards": [{"id": "c", "count": 18446744073709551615}], "createdAtUnix": 9223372036854775807})",
+                               12, INT_MAX, INT64_MAX},
+                          Case{R"({"crystals": -0.5, "cards": [{"id": "c", "count": 3}], "createdAtUnix": 1.7e9})", 0, 3,
+                               1700000000}}) {
+        SCOPED_TRACE(c.json);
+        Engine::LogCapture log;
+        PlayerSaveData d = Services::ParsePlayerSaveData(c.json);
+        EXPECT_EQ(d.crystals, c.crystals);
+        ASSERT_EQ(d.cards.size(), 1u);
+        EXPECT_EQ(d.cards[0].count, c.cardCount);
+        EXPECT_EQ(d.createdAtUnix, c.created);
+    }
+}
 
 TEST(PlayerSaveData, WrongTypedValueInsideAStackKeepsTheRestOfIt) {
     Engine::LogCapture log;

@@ -73,6 +73,10 @@ public:
     void PrepareDecks() { _b.PrepareDecks(); }
     void ShowResult() { _b.ShowResult(); }
     void RefreshHud() { _b.RefreshHud(); }
+    void AddToHand(BattleSide side, BattleCardPtr card) { _b.AddToHand(side, card); }
+    Engine::Routine AnimateTo(Engine::GameObject* widget, Engine::Vec2 target, float angle, float time) {
+        return _b.AnimateTo(widget, target, angle, time);
+    }
     std::unordered_set<std::string> UsedCardIds(BattleSide side) const { return _b.UsedCardIds(side); }
 
 private:

@@ -177,7 +177,7 @@ TEST_F(BootControllerTest, FailedStartStaysAtZeroAndNeverLoadsTheMainScene) {
     ASSERT_NE(LoadBoot(), nullptr);
     host.StepSeconds(3);
     EXPECT_FALSE(GameServices::IsInitialized());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "[GameServices] Не найден Resources/GameConfig."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[GameServices] Не найден GameConfig.json в папке ресурсов "));
     EXPECT_FALSE(MainIsActive());
     ASSERT_TRUE(_fill);
     EXPECT_EQ(_fill->fillAmount, 0.f);

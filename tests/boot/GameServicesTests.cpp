@@ -1,12 +1,19 @@
 // The service registry: what a launch finds in it after Initialize, after a failure and after a reset.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
+#include "engine/platform/Resources.hpp"
 #include "localization/Loc.hpp"
 #include "services/TestGameAssets.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "ui/menu/MenuLayout.hpp"
+#include "ui/menu/Toast.hpp"
 
 using namespace Tavolin;
 using namespace Tavolin::Services;
@@ -15,10 +22,20 @@ using Engine::LogLevel;
 
 namespace {
 
-constexpr const char* MissingConfigLine =
-    "[GameServices] Не найден Resources/GameConfig. Запустите меню Tavolin → Setup Project.";
-constexpr const char* MissingCardsLine =
-    "[GameServices] В GameConfig не назначена база карт. Запустите Tavolin → Import Cards From Excel.";
+// Both lines name what a developer of this project runs: the content build and its check, on
+// the assets folder the game looked in.
+std::string MissingConfigLine() {
+    const std::string root = Engine::Resources::Root().string();
+    return "[GameServices] Не найден GameConfig.json в папке ресурсов " + root +
+           ". Соберите содержимое из content/ (cmake --build --preset debug или tavolin-content build content " +
+           root + ") и проверьте его: tavolin-content check " + root;
+}
+std::string MissingCardsLine() {
+    const std::string root = Engine::Resources::Root().string();
+    return "[GameServices] В GameConfig.json не назначена база карт (поле «cards»). Её собирает из "
+           "content/cards.tsv tavolin-content build content " + root +
+           "; чего не хватает, покажет tavolin-content check " + root;
+}
 
 void ExpectNoPlayerServices() {
     EXPECT_EQ(GameServices::Profile(), nullptr);
@@ -33,7 +50,7 @@ void ExpectNoPlayerServices() {
     EXPECT_EQ(GameServices::CheatCodes(), nullptr);
 }
 
-bool LoggedExactly(const LogCapture& log, const char* line) {
+bool LoggedExactly(const LogCapture& log, const std::string& line) {
     for (const Engine::LogLine& l : log.Lines())
         if (l.level == LogLevel::Error && l.text == line) return true;
     return false;
@@ -46,7 +63,7 @@ class GameServicesTest : public Tests::GameAssetsTest {};
 TEST_F(GameServicesTest, MissingConfigurationIsLoggedAndRetriedNextTime) {
     LogCapture log;
     GameServices::Initialize();
-    EXPECT_TRUE(LoggedExactly(log, MissingConfigLine));
+    EXPECT_TRUE(LoggedExactly(log, MissingConfigLine()));
     EXPECT_FALSE(GameServices::IsInitialized());
     EXPECT_EQ(GameServices::Config(), nullptr);
     EXPECT_EQ(GameServices::Cards(), nullptr);
@@ -65,8 +82,8 @@ TEST_F(GameServicesTest, MissingCatalogueIsLoggedAndKeepsTheConfiguration) {
     WriteGame({{"cards", nullptr}});
     LogCapture log;
     GameServices::Initialize();
-    EXPECT_TRUE(LoggedExactly(log, MissingCardsLine));
-    EXPECT_FALSE(LoggedExactly(log, MissingConfigLine));
+    EXPECT_TRUE(LoggedExactly(log, MissingCardsLine()));
+    EXPECT_FALSE(LoggedExactly(log, MissingConfigLine()));
     EXPECT_FALSE(GameServices::IsInitialized());
     ASSERT_NE(GameServices::Config(), nullptr);
     EXPECT_EQ(GameServices::Config(), Data::GameConfig::Instance().get());
@@ -123,4 +140,46 @@ TEST_F(GameServicesTest, ResetStaticsEmptiesTheRegistryForAFreshStart) {
     GameServices::AutoInitialize();
     EXPECT_TRUE(GameServices::IsInitialized());
     EXPECT_NE(GameServices::Settings(), nullptr);
+}
+
+TEST_F(GameServicesTest, TheFirstFailedSaveOfALaunchTellsThePlayerAndLaterChangesTryAgain) {
+    WriteGame();
+    WriteJson("Localization/Texts",
+              {{"entries",
+                {{{"key", "error.save_failed"}, {"ru", "Прогресс не сохранён"}, {"en", "Progress not saved"}}}}});
+    const std::filesystem::path save = Engine::Application::PersistentDataPath() / "player_profile.json";
+    const std::string blocker = save.string() + ".tmp";
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        GameServices::ResetStatics();
+        GameServices::Initialize();
+        ASSERT_TRUE(GameServices::IsInitialized());
+        // Nothing can take the temporary file's place: every save fails, as on a full disk.
+        std::filesystem::create_directory(blocker);
+
+        // Before any screen has a toast (a failure at load), the message can only be logged...
+        {
+            LogCapture log;
+            GameServices::Welcome()->MarkWelcomeShown();
+            EXPECT_TRUE(log.Contains("[Toast] Прогресс не сохранён"));
+        }
+        // ...so the next failure, once a toast is on screen, is the one told there; later ones are not.
+        Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+        UI::Toast* toast = UI::BuildToast(canvas);
+        ASSERT_EQ(UI::Toast::Instance(), toast);
+        GameServices::Welcome()->MarkWelcomeShown();
+        EXPECT_EQ(toast->label->text, "Прогресс не сохранён");
+        EXPECT_TRUE(toast->IsShowing());
+        toast->label->text.clear();
+        GameServices::Welcome()->MarkWelcomeShown();
+        EXPECT_EQ(toast->label->text, "");
+
+        // Every change keeps trying: once the disk has room again, the next one is saved.
+        std::filesystem::remove(blocker);
+        GameServices::Welcome()->MarkWelcomeShown();
+        EXPECT_TRUE(std::filesystem::exists(save));
+        std::filesystem::remove(save);
+        Engine::Object::Destroy(canvas);
+        host.Step();
+    }
 }

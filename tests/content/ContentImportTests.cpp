@@ -88,6 +88,9 @@ TEST(ContentImport, WrongColumnCountNamesFileRowAndColumn) {
     EXPECT_EQ(Refusal([] { ParseTsv("key\tru\ten\na\tб\tc\td\n", "t.tsv", 3); }),
               "t.tsv: row 2, column 4: 4 columns, expected 3");
     EXPECT_EQ(Refusal([] { ParseTsv("key\tru\n", "t.tsv", 3); }), "t.tsv: row 1, column 3: 2 columns, expected 3");
+    // Cut or foreign bytes (a file saved in another encoding) name their cell, not a JSON error.
+    EXPECT_EQ(Refusal([] { ParseTsv("key\tru\ten\na\t\xEF\xBB\tc\n", "t.tsv", 3); }), "t.tsv: row 2, column 2: not UTF-8 text");
+    EXPECT_EQ(Refusal([] { ParseTsv("key\tru\ten\na\tb\t\xC1\xF0\xEB\n", "t.tsv", 3); }), "t.tsv: row 2, column 3: not UTF-8 text");
     EXPECT_NE(Refusal([] { ParseTsv("", "t.tsv", 3); }), "");
 }
 

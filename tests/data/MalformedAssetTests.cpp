@@ -56,3 +56,28 @@ TEST_F(MalformedAssets, FileThatIsNotJsonLoadsWithDefaults) {
         EXPECT_TRUE(log.Contains(std::string("[Data] ") + path)) << path;
     }
 }
+
+TEST_F(MalformedAssets, NumbersBeyondTheirFieldKeepTheDefaultInsteadOfWrapping) {
+    // Converting these into an int (or a float) is undefined: each must be refused and named.
+    folder.Write("Config/Huge.json", R"({
+        "startingCrystals": 4.1e31,
+        "deckMaxSize": 9223372036854775807,
+        "nicknameMaxLength": -1e300,
+        "botWinReward": 18446744073709551615,
+        "categoryIcons": [{"category": 0, "offsetX": 1e300}],
+        "nicknameMinLength": 2
+    })");
+    Engine::LogCapture log;
+    auto config = Engine::Resources::Load<GameConfig>("Config/Huge");
+    ASSERT_NE(config, nullptr);
+    const GameConfig defaults;
+    EXPECT_EQ(config->startingCrystals, defaults.startingCrystals);
+    EXPECT_EQ(config->deckMaxSize, defaults.deckMaxSize);
+    EXPECT_EQ(config->nicknameMaxLength, defaults.nicknameMaxLength);
+    EXPECT_EQ(config->botWinReward, defaults.botWinReward);
+    ASSERT_EQ(config->categoryIcons.size(), 1u);
+    EXPECT_EQ(config->categoryIcons[0].offsetX, 0.f);
+    EXPECT_EQ(config->nicknameMinLength, 2);
+    for (const char* field : {"startingCrystals", "deckMaxSize", "nicknameMaxLength", "botWinReward", "offsetX"})
+        EXPECT_TRUE(log.Contains(std::string("поле \"") + field + "\" не прочитано (число вне")) << field;
+}

@@ -18,6 +18,7 @@
 #include "engine/platform/TestHost.hpp"
 #include "engine/render/Texture.hpp"
 #include "support/TempFolder.hpp"
+#include "support/TestImages.hpp"
 
 using namespace Tavolin::Engine;
 using Tavolin::Data::CardArtCrypto;
@@ -231,6 +232,10 @@ TEST_F(CardArtCacheTest, ArtThatCannotBeShownIsLoggedDeliveredAsNoneAndLoadedAga
     WriteBlob("Garbled", Bytes(48, 0x5A));  // whole blocks, but not under our key
     WriteBlob("Stub", Bytes(5, 1));
     WriteBlob("NotAnImage", CardArtCrypto::Encrypt(Bytes(300, 7)));
+    // A few hundred bytes whose header asks for 65497 x 65496 pixels (17 GB decoded).
+    const Bytes enormous = Tavolin::Tests::TestImages::WithJpegSize(Tavolin::Tests::TestImages::Flat(8, 8, true), 65497, 65496);
+    ASSERT_FALSE(enormous.empty());
+    WriteBlob("Enormous", CardArtCrypto::Encrypt(enormous));
     const struct {
         const char* path;
         const char* line;
@@ -239,6 +244,7 @@ TEST_F(CardArtCacheTest, ArtThatCannotBeShownIsLoggedDeliveredAsNoneAndLoadedAga
         {"CardArt/Garbled", "[CardArt] Не найден арт: CardArt/Garbled"},
         {"CardArt/Stub", "[CardArt] Не найден арт: CardArt/Stub"},
         {"CardArt/NotAnImage", "[CardArt] Не удалось распаковать арт: CardArt/NotAnImage"},
+        {"CardArt/Enormous", "[CardArt] Не удалось распаковать арт: CardArt/Enormous"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

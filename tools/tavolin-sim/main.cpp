@@ -17,8 +17,8 @@ namespace {
 using namespace Tavolin;
 
 constexpr const char* Usage =
-    "Usage: tavolin-sim --battles N [--seed S] [--player greedy|random|mirror] [--art] [--trace]\n"
-    "                   [--assets DIR]\n"
+    "Usage: tavolin-sim --battles N [--seed S] [--player greedy|random|mirror] [--art] [--table]\n"
+    "                   [--trace] [--assets DIR]\n"
     "\n"
     "Plays N complete battles against the bot as fast as the machine allows and prints the\n"
     "victories, draws and defeats of the automatic player, the mean battle totals of both sides\n"
@@ -28,6 +28,8 @@ constexpr const char* Usage =
     "  --player random   makes any legal play\n"
     "  --player mirror   plays by the bot's own rules, so only the decks differ\n"
     "  --art             also loads every card's art while each battle loads (slower)\n"
+    "  --table           plays on the real table, every card a widget (slower); fails when a\n"
+    "                    widget is left behind after a battle\n"
     "  --trace           prints every banner and score of the battles as they happen\n"
     "  --assets DIR      the built assets (default: TAVOLIN_ASSETS, else assets/ beside the program)\n"
     "Exit status 1 when the game's data cannot be loaded or a battle does not end, 2 for a wrong\n"
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
             trace = true;
         } else if (arg == "--art") {
             options.preloadArt = true;
+        } else if (arg == "--table") {
+            options.table = true;
         } else if (arg == "--assets") {
             assets = std::string(value());
             if (assets.empty()) return Fail("--assets needs a folder");

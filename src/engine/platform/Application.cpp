@@ -4,8 +4,18 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
+#include <thread>
+#include <vector>
+
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "engine/platform/Log.hpp"
 
@@ -108,11 +118,68 @@ bool IsWebLink(std::string_view url) {
         for (char c : host)
             if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') return false;
     }
-    if (port.size() > 5) return false;
-    for (char c : port)
+    if (port.empty()) return true;
+    unsigned number = 0;
+    for (char c : port) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
+        number = number * 10 + static_cast<unsigned>(c - '0');
+        if (number > 65535) return false;
+    }
+    return number >= 1;
 }
+
+#if defined(__linux__) && !defined(__ANDROID__)
+// Launchers that outlived the grace below, collected when they end so none stays a zombie.
+std::vector<pid_t>& LingeringLaunchers() {
+    static std::vector<pid_t> pids;
+    return pids;
+}
+
+void ReapLaunchers() {
+    std::erase_if(LingeringLaunchers(), [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+// SDL starts xdg-open from a child that always reports success, so a desktop without it (or
+// without any browser) would look like an opened link. Started here instead, as one argument and
+// no shell: the launcher missing, or exiting with an error within the grace, is a failure; one
+// still running then is starting a browser, which may take its time.
+bool LaunchBrowser(const std::string& link, std::string& error) {
+    ReapLaunchers();
+    constexpr auto Grace = std::chrono::seconds(1);
+    char program[] = "xdg-open";
+    std::string argument = link;
+    char* argv[] = {program, argument.data(), nullptr};
+    pid_t pid = 0;
+    if (int failed = ::posix_spawnp(&pid, program, nullptr, nullptr, argv, environ)) {
+        error = std::string("cannot start xdg-open: ") + std::strerror(failed);
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + Grace;
+    for (;;) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+            error = WIFEXITED(status) ? "xdg-open failed with exit code " + std::to_string(WEXITSTATUS(status))
+                                      : std::string("xdg-open was stopped by a signal");
+            return false;
+        }
+        // Children reaped elsewhere (SIGCHLD ignored) cannot be watched; it did start.
+        if (done < 0) return true;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            LingeringLaunchers().push_back(pid);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+#else
+bool LaunchBrowser(const std::string& link, std::string& error) {
+    if (SDL_OpenURL(link.c_str()) == 0) return true;
+    error = SDL_GetError();
+    return false;
+}
+#endif
 
 }  // namespace
 
@@ -158,6 +225,11 @@ std::string Application::SystemLanguage() {
 void Application::SetSystemLanguageOverride(std::string code) { _languageOverride = LanguageOf(code); }
 
 bool Application::OpenURL(std::string_view url) {
+    if (url.size() > MaxUrlLength) {
+        Log::Warning("[Application] Refused to open a link of " + std::to_string(url.size()) +
+                     " characters (at most " + std::to_string(MaxUrlLength) + "): " + Printable(url));
+        return false;
+    }
     if (!IsWebLink(url)) {
         Log::Warning("[Application] Refused to open a link that is not an http(s) web address: " + Printable(url));
         return false;
@@ -168,8 +240,9 @@ bool Application::OpenURL(std::string_view url) {
         _openedUrls.push_back(std::move(link));
         return true;
     }
-    if (SDL_OpenURL(link.c_str()) != 0) {
-        Log::Warning("[Application] Could not open link " + link + ": " + SDL_GetError());
+    std::string error;
+    if (!LaunchBrowser(link, error)) {
+        Log::Warning("[Application] Could not open link " + Printable(link) + ": " + error);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // Main-thread only. The Set… overrides exist for the command line, headless runs and tests.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,8 +29,12 @@ public:
     static std::string SystemLanguage();
     static void SetSystemLanguageOverride(std::string code);  // empty = none
 
-    // Opens an absolute http:// or https:// link in the browser; anything else is refused and
-    // logged. Headless, accepted links are only recorded in OpenedUrls.
+    // Longer links are refused: browsers and launchers cut or drop them, reporting nothing.
+    static constexpr std::size_t MaxUrlLength = 2048;
+
+    // Opens an absolute http:// or https:// link (port 1 to 65535 when given, at most
+    // MaxUrlLength characters) in the browser; anything else is refused and logged. False too
+    // when the browser could not be started. Headless, accepted links are only recorded in OpenedUrls.
     static bool OpenURL(std::string_view url);
     static bool IsHeadless() { return _headless; }
     static void SetHeadless(bool headless) { _headless = headless; }

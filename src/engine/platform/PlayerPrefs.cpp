@@ -3,8 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Files.hpp"
@@ -13,6 +16,9 @@
 namespace Tavolin::Engine {
 
 namespace {
+
+// Preferences are a handful of small values; a larger file is damaged, not read.
+constexpr std::size_t MaxFileBytes = 1024 * 1024;
 
 struct Store {
     bool loaded = false;
@@ -26,6 +32,82 @@ Store& State() {
     return store;
 }
 
+// Reads the top level of prefs.json keeping only strings, numbers and booleans, the only values
+// preferences ever hold. Anything else is skipped while it is read, never built: a damaged or
+// hostile file of deeply nested arrays would otherwise overflow the stack when copied or written.
+class ScalarReader : public nlohmann::json_sax<nlohmann::ordered_json> {
+public:
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    std::vector<std::string> dropped;
+    std::string error;
+
+    bool null() override { return Drop(); }
+    bool boolean(bool value) override { return Keep(value); }
+    bool number_integer(number_integer_t value) override { return Keep(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Keep(value); }
+    bool number_float(number_float_t value, const string_t&) override {
+        return std::isfinite(value) ? Keep(value) : Drop();
+    }
+    bool string(string_t& value) override { return Keep(value); }
+    bool binary(binary_t&) override { return Drop(); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override {
+        if (_depth == 0) return Fail("the file does not hold a JSON object");
+        return Open();
+    }
+    bool key(string_t& name) override {
+        if (_depth == 1) _key = name;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        return Fail(e.what());
+    }
+
+private:
+    std::size_t _depth = 0;  // 1 inside the top-level object
+    std::string _key;
+
+    template <class T>
+    bool Keep(T value) {
+        if (_depth == 0) return Fail("the file does not hold a JSON object");
+        if (_depth == 1) values[_key] = std::move(value);
+        return true;
+    }
+    bool Drop() {
+        if (_depth == 0) return Fail("the file does not hold a JSON object");
+        if (_depth == 1) Dropped();
+        return true;
+    }
+    bool Open() {
+        if (_depth == 1) Dropped();
+        ++_depth;
+        return true;
+    }
+    bool Close() {
+        --_depth;
+        return true;
+    }
+    void Dropped() {
+        values.erase(_key);  // a later value of a key replaces an earlier one, as parsing does
+        dropped.push_back(_key);
+    }
+    bool Fail(std::string why) {
+        error = std::move(why);
+        return false;
+    }
+};
+
+// Names a few of the dropped keys; a file may hold thousands.
+std::string DroppedList(const std::vector<std::string>& keys) {
+    std::string list;
+    const std::size_t shown = std::min<std::size_t>(keys.size(), 5);
+    for (std::size_t i = 0; i < shown; ++i) list += (i ? ", \"" : "\"") + keys[i].substr(0, 64) + "\"";
+    if (keys.size() > shown) list += " and " + std::to_string(keys.size() - shown) + " more";
+    return list;
+}
+
 // The store belongs to the folder it was read from: a Save after the data folder moved still
 // writes back there, until Reload picks up the new folder.
 Store& Loaded() {
@@ -37,9 +119,13 @@ Store& Loaded() {
     s.file = Application::PersistentDataPath() / "prefs.json";
     if (!Files::Exists(s.file)) return s;
     try {
-        auto parsed = nlohmann::ordered_json::parse(Files::ReadAllText(s.file));
-        if (!parsed.is_object()) throw std::runtime_error("the file does not hold a JSON object");
-        s.values = std::move(parsed);
+        const std::string text = Files::ReadAllText(s.file, MaxFileBytes);
+        ScalarReader reader;
+        if (!nlohmann::ordered_json::sax_parse(text, &reader)) throw std::runtime_error(reader.error);
+        s.values = std::move(reader.values);
+        if (!reader.dropped.empty())
+            Log::Warning("[PlayerPrefs] Dropped values of " + s.file.filename().string() +
+                         " that are not strings, numbers or booleans: " + DroppedList(reader.dropped));
     } catch (const std::exception& e) {
         Log::Warning("[PlayerPrefs] Could not read " + s.file.string() + ", starting with empty preferences: " +
                      e.what());

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.hpp"
 
 #include "engine/platform/Log.hpp"
+#include "engine/render/ImageHeader.hpp"
 #include "engine/render/SdlRenderer.hpp"
 
 #include <SDL2/SDL.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 
 namespace Tavolin::Engine {
@@ -24,14 +26,17 @@ SDL_ScaleMode ToScaleMode(TextureFilter filter) {
 
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    // Only the two formats we ship; other decoders stay out of reach of whatever bytes arrive.
-    if (!IMG_isPNG(rw) && !IMG_isJPG(rw)) {
-        SDL_RWclose(rw);
+    // Only the two formats we ship, and only files whose structure and size check out: no other
+    // decoder is in reach of whatever bytes arrive, and no file can make one run away.
+    std::string why;
+    const std::optional<ImageHeader> header = ImageHeader::Read(bytes, &why);
+    if (!header) {
+        Log::Warning("[Render] Image refused: " + why);
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, header->format == ImageHeader::Format::Png ? "PNG" : "JPG");
     if (!surface) {
         Log::Warning(std::string("[Render] Image did not decode: ") + IMG_GetError());
         return nullptr;

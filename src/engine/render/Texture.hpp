@@ -21,7 +21,8 @@ enum class TextureFilter { Bilinear, Point };
 // repeat mode), so tiling is done with geometry, never with uv beyond 1.
 class Texture {
 public:
-    // PNG or JPEG bytes; null when the bytes are neither or do not decode. Safe on a worker thread.
+    // PNG or JPEG bytes; null when the bytes are neither, fail ImageHeader's checks (larger than
+    // ImageHeader::MaxSide, damaged chunks) or do not decode. Safe on a worker thread.
     static std::shared_ptr<Texture> FromEncoded(std::span<const uint8_t> bytes);
     // Takes ownership of the surface (freed even on failure) and keeps it as RGBA32.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);

@@ -1,4 +1,5 @@
-// Application services: which links may be opened, where data lives, which language is preferred.
+// Application services: which links may be opened and whether they did, where data lives, which
+// language is preferred.
 #include "engine/platform/Application.hpp"
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/platform/Files.hpp"
 #include "engine/platform/Log.hpp"
 #include "support/TempFolder.hpp"
 
@@ -73,6 +75,72 @@ TEST_F(HeadlessApplication, OpensOnlyAbsoluteWebLinks) {
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Application]"));
     }
 }
+
+TEST_F(HeadlessApplication, LinksAreCappedInLengthAndPortsInRange) {
+    const std::string base = "https://example.com/";
+    const std::string longest = base + std::string(Application::MaxUrlLength - base.size(), 'a');
+    const struct {
+        std::string url;
+        bool opens;
+    } cases[] = {
+        {longest, true},
+        {longest + "a", false},
+        {base + std::string(1024 * 1024, 'a'), false},
+        {"https://example.com:1/", true},
+        {"https://example.com:65535/", true},
+        {"http://[::1]:65535/", true},
+        {"https://example.com:0/", false},
+        {"https://example.com:65536/", false},
+        {"https://example.com:99999/", false},
+        {"http://[::1]:70000/", false},
+        {"https://example.com:000080/", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.substr(0, 40) + " (" + std::to_string(c.url.size()) + " characters)");
+        Application::ClearOpenedUrls();
+        LogCapture log;
+        EXPECT_EQ(Application::OpenURL(c.url), c.opens);
+        EXPECT_EQ(Application::OpenedUrls().size(), c.opens ? 1u : 0u);
+        if (!c.opens) {
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Application] Refused"));
+        }
+    }
+}
+
+#if defined(__linux__) && !defined(__ANDROID__)
+// With a window, links go to xdg-open; these stand-ins on PATH play it.
+TEST(Application, ALinkThatNoBrowserCouldOpenReportsFailure) {
+    TempFolder bin;
+    const std::filesystem::path received = bin.Path() / "received";
+    const bool wasHeadless = Application::IsHeadless();
+    Application::SetHeadless(false);
+    const struct {
+        const char* name;
+        std::string script;  // empty: no xdg-open at all
+        bool opens;
+    } cases[] = {
+        {"no launcher", "", false},
+        {"launcher finds no browser", "exit 3", false},
+        {"launcher opens it", "printf '%s' \"$1\" > '" + received.string() + "'", true},
+        {"browser still starting", "exec /bin/sleep 3", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(bin.Path() / "xdg-open");
+        if (!c.script.empty()) {
+            bin.Write("xdg-open", std::string("#!/bin/sh\n") + c.script + "\n");
+            std::filesystem::permissions(bin.Path() / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        ScopedEnv path("PATH", bin.Path().c_str());
+        LogCapture log;
+        EXPECT_EQ(Application::OpenURL("https://example.com/cards?id=7&x=$(id)"), c.opens);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "[Application] Could not open link"), !c.opens);
+    }
+    // The link reached the launcher whole, as one argument, never through a shell.
+    EXPECT_EQ(Tavolin::Engine::Files::ReadAllText(received), "https://example.com/cards?id=7&x=$(id)");
+    Application::SetHeadless(wasHeadless);
+}
+#endif
 
 TEST(Application, DataPathPrefersTheCommandLineThenTheEnvironment) {
     TempFolder folder;

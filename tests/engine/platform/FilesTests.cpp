@@ -1,4 +1,5 @@
-// File helpers: atomic replacement, owner-only files and readable failures.
+// File helpers: atomic replacement, owner-only files, links at the temporary name, writes that
+// fail part-way, size limits on reading and readable failures.
 #include "engine/platform/Files.hpp"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "support/FileSizeLimit.hpp"
 #include "support/TempFolder.hpp"
 
 using namespace Tavolin::Engine;
+using Tavolin::Tests::FileSizeLimit;
 using Tavolin::Tests::TempFolder;
 
 namespace {
@@ -101,4 +104,56 @@ TEST(Files, DeleteToleratesMissingAndMoveReplacesTarget) {
     EXPECT_FALSE(Files::Exists(to));
     Files::CreateDirectories(folder.Path() / "x" / "y");
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "x" / "y"));
+}
+
+TEST(Files, ALinkAtTheTemporaryNameIsReplacedNeverWrittenThrough) {
+    struct Case {
+        const char* name;
+        bool targetExists;
+    };
+    for (const Case& c : {Case{"link to a file", true}, Case{"link to a file not yet there", false}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        auto file = folder.Path() / "save.json";
+        auto target = folder.Path() / "elsewhere.txt";
+        if (c.targetExists) Files::WriteAllTextAtomic(target, "precious");
+        std::filesystem::create_symlink(target, folder.Path() / "save.json.tmp");
+
+        Files::WriteAllTextAtomic(file, "saved", true);
+        EXPECT_EQ(Files::ReadAllText(file), "saved");
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(ModeOf(file), 0600u);
+        if (c.targetExists) EXPECT_EQ(Files::ReadAllText(target), "precious");
+        else EXPECT_FALSE(Files::Exists(target));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.Path() / "save.json.tmp")));
+    }
+}
+
+TEST(Files, AWriteOrCopyThatFailsPartWayLeavesNothingBehind) {
+    TempFolder folder;
+    auto file = folder.Path() / "save.json";
+    auto source = folder.Path() / "big";
+    Files::WriteAllTextAtomic(file, "old");
+    Files::WriteAllTextAtomic(source, std::string(256 * 1024, 'x'));
+    {
+        FileSizeLimit full(64 * 1024);
+        EXPECT_THROW(Files::WriteAllTextAtomic(file, std::string(256 * 1024, 'y')), std::runtime_error);
+        EXPECT_THROW(Files::CopyAtomic(source, folder.Path() / "copy", true), std::runtime_error);
+    }
+    EXPECT_EQ(Files::ReadAllText(file), "old");
+    EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"big", "save.json"}));
+
+    Files::CopyAtomic(source, folder.Path() / "copy", true);
+    EXPECT_EQ(Files::ReadAllText(folder.Path() / "copy"), Files::ReadAllText(source));
+    EXPECT_EQ(ModeOf(folder.Path() / "copy"), 0600u);
+}
+
+TEST(Files, ReadingRefusesAFileBeyondTheLimitAndDigestsNameTheContent) {
+    TempFolder folder;
+    auto file = folder.Path() / "f";
+    Files::WriteAllTextAtomic(file, "abc");
+    EXPECT_EQ(Files::ReadAllText(file, 3), "abc");
+    EXPECT_THROW(Files::ReadAllText(file, 2), std::runtime_error);
+    EXPECT_THROW(Files::ReadAllBytes(file, 2), std::runtime_error);
+    EXPECT_EQ(Files::ContentDigest(file), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }

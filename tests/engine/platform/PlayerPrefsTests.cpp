@@ -151,3 +151,28 @@ TEST_F(PlayerPrefsTest, ReloadReadsTheNewDataFolder) {
     EXPECT_EQ(nlohmann::json::parse(Files::ReadAllText(other.Path() / "prefs.json"))["who"], "second");
     EXPECT_EQ(FileJson()["who"], "first");
 }
+
+TEST_F(PlayerPrefsTest, OnlyScalarsAreKeptSoADeeplyNestedValueCannotTakeTheGameDown) {
+    // 15,000 nested arrays: copying or writing such a value back recurses once per level.
+    const std::string deep = std::string(15000, '[') + std::string(15000, ']');
+    Files::WriteAllTextAtomic(File(), R"({"musicVolume": 0.25, "deep": )" + deep +
+                                          R"(, "flag": true, "lang": "ru", "object": {"a": [1]}, "nothing": null})");
+    PlayerPrefs::Reload();
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetFloat("musicVolume"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("lang"), "ru");
+    EXPECT_TRUE(PlayerPrefs::HasKey("flag"));
+    for (const char* dropped : {"deep", "object", "nothing"}) {
+        SCOPED_TRACE(dropped);
+        EXPECT_FALSE(PlayerPrefs::HasKey(dropped));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("\"") + dropped + "\""));
+    }
+    EXPECT_EQ(PrefsLines(log), 1u);
+
+    // Every settings change saves; each must go through.
+    for (float volume : {0.5f, 0.75f}) {
+        PlayerPrefs::SetFloat("musicVolume", volume);
+        PlayerPrefs::Save();
+        EXPECT_EQ(FileJson(), nlohmann::json({{"musicVolume", volume}, {"flag", true}, {"lang", "ru"}}));
+    }
+}

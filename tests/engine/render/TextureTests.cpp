@@ -1,5 +1,6 @@
 // Textures: decoding what the game ships, the CPU copy, GPU copies kept in step with it, and Destroy.
 #include "engine/render/Geometry.hpp"
+#include "engine/render/ImageHeader.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/Sprite.hpp"
 #include "RenderTestSupport.hpp"
@@ -8,9 +9,16 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <vector>
 
+#include "engine/platform/Log.hpp"
+#include "support/TestImages.hpp"
+
 using namespace Tavolin::Engine;
+namespace TestImages = Tavolin::Tests::TestImages;
 using namespace RenderTest;
 
 namespace {
@@ -85,6 +93,67 @@ TEST(RenderTextureDecode, RejectsWhatIsNotAWholePngOrJpeg) {
     EXPECT_EQ(Texture::FromEncoded(truncated), nullptr);
     EXPECT_EQ(Texture::FromEncoded(noise), nullptr);
     EXPECT_EQ(Texture::FromEncoded(bmp), nullptr);  // a valid image, but not one we ship
+}
+
+TEST(RenderTextureDecode, PicturesBeyondTheSizeCapAreRefusedFromTheirHeaderAlone) {
+    const std::vector<uint8_t> smallJpeg = TestImages::Flat(16, 16, true);
+    if (smallJpeg.empty()) GTEST_SKIP() << "this SDL_image cannot write JPEG: " << IMG_GetError();
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } refused[] = {
+        // Small files whose headers ask for gigabytes: nothing may be allocated for them.
+        {"JPEG declaring 65497 x 65496", TestImages::WithJpegSize(smallJpeg, 65497, 65496)},
+        {"JPEG declaring 30992 x 27493", TestImages::WithJpegSize(smallJpeg, 30992, 27493)},
+        {"JPEG declaring no height", TestImages::WithJpegSize(smallJpeg, 16, 0)},
+        {"JPEG one pixel too wide", TestImages::Flat(ImageHeader::MaxSide + 1, 8, true)},
+        {"PNG one pixel too tall", TestImages::Flat(1, ImageHeader::MaxSide + 1, false)},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.empty());
+        LogCapture log;
+        EXPECT_EQ(Texture::FromEncoded(c.bytes), nullptr);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Render] Image refused: "));
+    }
+    for (bool jpeg : {true, false}) {
+        SCOPED_TRACE(jpeg ? "JPEG at the cap" : "PNG at the cap");
+        auto texture = Texture::FromEncoded(TestImages::Flat(ImageHeader::MaxSide, 8, jpeg));
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Width(), ImageHeader::MaxSide);
+    }
+}
+
+TEST(RenderTextureDecode, DamagedPngChunksAreRefusedWithoutEverReachingTheDecoder) {
+    const std::vector<uint8_t> png = TestImages::Flat(16, 16, false);
+    ASSERT_FALSE(png.empty());
+    const struct {
+        const char* name;
+        std::vector<uint8_t> chunk;
+    } cases[] = {
+        // SDL_image's reader ignores reads past the end, so libpng reads stale bytes as chunks
+        // with failing checksums for minutes, one warning each.
+        {"pHYs whose length runs past the end", TestImages::PngChunk("pHYs", TestImages::PhysData(), 0x00FFFFFF)},
+        {"pHYs that fails its checksum", TestImages::PngChunk("pHYs", TestImages::PhysData(), -1, 0x12345678)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> damaged = TestImages::WithChunkAfterHeader(png, c.chunk);
+        // Decoded in a child, so that a decoder that hangs fails this test instead of stalling it.
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(30);
+            ::_exit(Texture::FromEncoded(damaged) == nullptr ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the decoder hung or crashed (signal " << WTERMSIG(status) << ")";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the damaged file decoded";
+    }
+    // The same chunk, undamaged, is welcome.
+    EXPECT_NE(Texture::FromEncoded(TestImages::WithChunkAfterHeader(png, TestImages::PngChunk("pHYs", TestImages::PhysData()))),
+              nullptr);
 }
 
 TEST(RenderTextureSurface, OtherFormatsBecomeRgba32) {

@@ -1,0 +1,94 @@
+// One frame of the battle table at its busiest: a full player hand, the bot's row of backs, a
+// dozen field cards (the rarest, so with glows and sparks), a banner and float texts, on the null
+// and the offscreen renderers at 540 x 960.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleController.hpp"
+#include "battle/BattleLayout.hpp"
+#include "boot/GameServices.hpp"
+#include "data/CardDatabase.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/RectTransform.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/Resources.hpp"
+#include "engine/platform/TestHost.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "localization/Loc.hpp"
+#include "ui/cards/CardArtCache.hpp"
+#include "ui/kit/Widgets.hpp"
+
+using namespace Tavolin;
+using Engine::GameObject;
+
+namespace {
+
+void BusyTable(benchmark::State& state, bool offscreen) {
+    Engine::TestHost host;
+    if (offscreen) host.UseOffscreen(540, 960);
+    else host.SetScreenSize(540, 960);
+    Engine::LogCapture quiet;
+    Services::GameServices::ResetStatics();
+    UI::CardArtCache::ResetStatics();
+    Loc::Reset();
+    Services::GameServices::Initialize();
+    std::vector<const Data::CardDefinition*> rare, any;
+    if (const Data::CardDatabase* db = Services::GameServices::Cards())
+        for (const Data::CardDefinition& card : db->cards) {
+            any.push_back(&card);
+            if (card.rarity >= Data::CardRarity::SuperRare) rare.push_back(&card);
+        }
+    if (rare.size() < 12 || any.size() < 10) return state.SkipWithError("the shipped catalogue did not load");
+
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    GameObject* layer = UI::Kit::Fill("Battle", canvas);
+    auto* battle = layer->AddComponent<UI::BattleController>();
+    UI::BuildBattleLayer(layer, battle);
+    battle->SetEnabled(false);  // the moment is built by hand and held still
+    battle->gamePanel->SetActive(true);
+
+    // Ten hand cards, six backs, three cards in each lane.
+    for (size_t i = 0; i < 10; ++i) {
+        GameObject* card = battle->CreateCardWidget(battle->playerHand, any[i], battle->handCardSize, "HandCard");
+        card->Transform()->SetAnchoredPosition({-440 + 96.f * static_cast<float>(i), 0});
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto* back = UI::Kit::Box("BotCard", battle->botHand, {0.5f, 0.5f}, {60 + 150.f * i - 450, 0}, battle->botCardSize);
+        back->AddComponent<Engine::Image>()->sprite = battle->cardBack;
+        back->Transform()->SetLocalEulerAngles({0, 0, 180});
+    }
+    for (size_t i = 0; i < 12; ++i) {
+        GameObject* lane = battle->sections[i / 3].cards;
+        GameObject* card = battle->CreateCardWidget(lane, rare[i], battle->fieldCardSize, "FieldCard");
+        card->Transform()->SetAnchoredPosition({-230 + 230.f * static_cast<float>(i % 3), 0});
+        card->Transform()->SetLocalEulerAngles({0, 0, i % 2 ? 9.f : -3.f});
+    }
+    battle->banner->GetGameObject()->SetActive(true);
+    battle->banner->alpha = 1;
+    battle->bannerLabel->text = "Раунд 2";
+    for (int i = 0; i < 6; ++i) {
+        auto* box = UI::Kit::Box("FloatText", battle->fxLayer, {0.5f, 0.5f}, {-400 + 160.f * i, -300}, {300, 100});
+        Engine::Text* text = UI::Kit::Label(box, "Text", UI::Kit::TextRole::Number);
+        text->text = "+" + std::to_string(10 + i);
+    }
+    for (int frame = 0; frame < 200 && UI::CardArtCache::QueuedCount() + Engine::Resources::PendingCount() > 0; ++frame) {
+        Engine::Resources::WaitForPendingReads();
+        host.Step();
+    }
+    host.Step(3);
+    for (auto _ : state) host.Step();
+    state.counters["draws/frame"] = host.GetRenderer().FrameStats().drawCalls;
+    Services::GameServices::ResetStatics();
+}
+void BattleTableBusyFrameNull(benchmark::State& state) { BusyTable(state, false); }
+void BattleTableBusyFrameOffscreen(benchmark::State& state) { BusyTable(state, true); }
+BENCHMARK(BattleTableBusyFrameNull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleTableBusyFrameOffscreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

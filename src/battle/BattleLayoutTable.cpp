@@ -1,0 +1,115 @@
+// The game panel: the bot's row of backs at the top, the four field lanes across the screen, the
+// player's hand at the bottom, and the drag layer over all of them.
+#include <array>
+
+#include "battle/BattleController.hpp"
+#include "battle/BattleLayout.hpp"
+#include "engine/core/RectTransform.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "ui/kit/Widgets.hpp"
+
+namespace Tavolin::UI {
+
+using namespace Engine;
+using namespace Kit;
+
+namespace {
+// Rows of the 1080 × 1920 table, from the top.
+constexpr float BotBarHeight = 130;
+constexpr float BotHandTop = 136;
+constexpr float BotHandHeight = 190;
+constexpr float RoundTop = 330;
+constexpr float LanesTop = 392;
+constexpr float LaneHeight = 292;
+constexpr float LaneGap = 4;
+constexpr float HandHeight = 196;
+constexpr float LabelColumn = 178;
+constexpr float ScoreColumn = 150;
+
+struct StatLook {
+    const char* key;
+    Color color;
+};
+// The lanes in stat order, in the colours of the cards' stat plates.
+constexpr std::array<StatLook, 4> Stats{{{"stat.strength", Palette::Crimson},
+                                         {"stat.agility", Palette::Moss},
+                                         {"stat.mastery", Palette::Gold},
+                                         {"stat.intelligence", Palette::Cyan}}};
+
+BattleController::SectionView BuildLane(GameObject* table, int index) {
+    const StatLook& look = Stats[static_cast<size_t>(index)];
+    const std::string name = "Section" + std::to_string(index);
+    const float top = LanesTop + (LaneHeight + LaneGap) * static_cast<float>(index);
+    BattleController::SectionView view;
+    view.root = TopBand(name, table, -top, LaneHeight, Space::Margin / 2);
+    MakePanel(view.root, PanelStyle::Dark, look.color.WithAlpha(0.55f));
+
+    auto* highlight = Fill("Highlight", view.root)->AddComponent<Image>();
+    highlight->sprite = Theme::Rounded();
+    highlight->type = ImageType::Sliced;
+    highlight->color = look.color.WithAlpha(0.35f);
+    highlight->raycastTarget = false;
+    highlight->SetEnabled(false);
+    view.highlight = highlight;
+
+    // The stat's mark and name at the left.
+    auto* icon = Box("Icon", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, 40}, {84, 84})->AddComponent<Image>();
+    icon->sprite = Theme::Disc();
+    icon->color = look.color;
+    icon->raycastTarget = false;
+    auto* glyph = Box("Glyph", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, 40}, {84, 84});
+    auto* glyphText = Label(glyph, "Text", TextRole::Number);
+    glyphText->text = std::to_string(index + 1);
+    glyphText->alignment = TextAnchor::MiddleCenter;
+    glyphText->color = Palette::TextOnGold;
+    Text* statName = Label(Box("StatName", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, -40}, {LabelColumn, 50}),
+                           "Text", TextRole::Caption, look.key);
+    statName->alignment = TextAnchor::MiddleCenter;
+    statName->bestFit = true;
+    statName->minSize = Type::Small;
+    statName->maxSize = Type::Caption;
+
+    // Both sides' points at the right: the bot's above, the player's below.
+    view.botScore = Label(Box("BotScore", view.root, {1, 0.5f}, {-ScoreColumn / 2, 56}, {ScoreColumn, 80}), "Text",
+                          TextRole::Number);
+    view.botScore->color = Color{1, 0.55f, 0.5f};
+    view.playerScore = Label(Box("PlayerScore", view.root, {1, 0.5f}, {-ScoreColumn / 2, -56}, {ScoreColumn, 80}),
+                             "Text", TextRole::Number);
+    view.playerScore->color = Color{0.62f, 1, 0.55f};
+    for (Text* score : {view.botScore, view.playerScore}) {
+        score->alignment = TextAnchor::MiddleCenter;
+        score->fontSize = score->maxSize = Type::Heading;
+    }
+
+    // Base cards sit a little below the middle, so a card laid over one (higher) stays inside the lane.
+    view.cards = Fill("Cards", view.root, LabelColumn, 0, ScoreColumn, BattleController::OverlapY);
+    return view;
+}
+}  // namespace
+
+void BuildBattleTable(GameObject* layer, BattleController* arena) {
+    auto* table = Fill("GamePanel", layer);
+    auto* backdrop = Fill("Backdrop", table)->AddComponent<Image>();
+    backdrop->sprite = Theme::Picture("Sprites/Backgrounds/sky");
+    backdrop->color = {0.42f, 0.42f, 0.55f, 1};
+
+    auto* botHand = TopBand("BotHand", table, -BotHandTop, BotHandHeight, Space::Margin);
+    for (int i = 0; i < 4; ++i) arena->sections[static_cast<size_t>(i)] = BuildLane(table, i);
+    Text* round = Label(TopBand("RoundLabel", table, -RoundTop, 58, Space::Margin), "Text", TextRole::Heading);
+    round->alignment = TextAnchor::MiddleCenter;
+    round->color = Palette::Gold;
+    arena->roundLabel = round;
+
+    BuildBattleHud(table, arena);
+    auto* hand = BottomBand("PlayerHand", table, 14, HandHeight, Space::Margin);
+    arena->playerHand = hand;
+    arena->botHand = botHand;
+    arena->gamePanel = table;
+    arena->cardBack = Theme::Picture("Sprites/CardBack");
+    // Above the lanes and both hands, so a dragged card passes over everything.
+    arena->dragLayer = Fill("DragLayer", table);
+    table->SetActive(false);
+}
+
+}  // namespace Tavolin::UI
