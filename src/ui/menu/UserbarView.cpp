@@ -15,6 +15,7 @@
 #include "localization/Loc.hpp"
 #include "ui/menu/AvatarView.hpp"
 #include "ui/menu/MainMenuController.hpp"
+#include "ui/menu/ProfileLook.hpp"
 #include "ui/menu/UserbarBackgroundView.hpp"
 
 namespace Tavolin::UI {
@@ -65,19 +66,8 @@ void UserbarView::RefreshProfile() {
     if (avatar) avatar->SetAvatar(profile->AvatarId());
 
     const Data::GameConfig* config = GameServices::Config();
-    const Data::AvatarDatabase* db = config && config->avatars ? config->avatars.get() : nullptr;
-    const Data::GameLanguage lang = Loc::Language();
-    if (const Data::CosmeticDefinition* def = db ? db->GetFrame(profile->FrameId()) : nullptr; frame && def && def->sprite)
-        frame->sprite = def->sprite;
-    if (const Data::CosmeticDefinition* def = db ? db->GetUserbarBackground(profile->UserbarBackgroundId()) : nullptr;
-        background && def)
-        background->Set(def->sprite);
-    if (title) {
-        const Data::CosmeticDefinition* def = db ? db->GetTitle(profile->TitleId()) : nullptr;
-        title->text = def ? def->displayName.Get(lang) : std::string();
-        if (def) title->color = def->color;
-        title->GetGameObject()->SetActive(!title->text.empty());
-    }
+    ShowProfileLook(config ? config->avatars.get() : nullptr, profile->FrameId(), profile->UserbarBackgroundId(),
+                    profile->TitleId(), frame, background, title);
 }
 
 }  // namespace Tavolin::UI

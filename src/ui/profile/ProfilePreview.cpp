@@ -8,6 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "ui/menu/AvatarView.hpp"
+#include "ui/menu/ProfileLook.hpp"
 #include "ui/menu/UserbarBackgroundView.hpp"
 #include "ui/profile/ProfileText.hpp"
 
@@ -30,19 +31,11 @@ void ProfilePreview::Show(const std::string& avatarId, const std::string& frameI
     const Data::AvatarDatabase* db = config ? config->avatars.get() : nullptr;
     if (!db) return;
 
-    if (const Data::CosmeticDefinition* def = db->GetFrame(frameId); frame && def && def->sprite) frame->sprite = def->sprite;
-    if (const Data::CosmeticDefinition* def = db->GetUserbarBackground(backgroundId); background && def)
-        background->Set(def->sprite);
     if (nickname) {
         auto* profile = GameServices::Profile();
         nickname->text = ProfileText::ShownNickname(profile ? profile->Nickname() : std::string());
     }
-    if (title) {
-        const Data::CosmeticDefinition* def = db->GetTitle(titleId);
-        title->text = def ? def->displayName.Get(Loc::Language()) : std::string();
-        if (def) title->color = def->color;
-        title->GetGameObject()->SetActive(!title->text.empty());
-    }
+    ShowProfileLook(db, frameId, backgroundId, titleId, frame, background, title);
 }
 
 }  // namespace Tavolin::UI
