@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/CommandLine.hpp"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         std::printf("Tavolin %s\n", Application::Version().c_str());
         return 0;
     }
+    Random::SetRunSeed(options.seed);
     // A clean registry at every launch, before any scene or asset.
     Tavolin::Services::GameServices::ResetStatics();
     Tavolin::UI::CardArtCache::ResetStatics();

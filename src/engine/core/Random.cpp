@@ -6,7 +6,10 @@
 namespace Tavolin::Engine {
 
 namespace {
+std::optional<std::mt19937> runSeeds;
+
 std::uint32_t EntropySeed() {
+    if (runSeeds) return (*runSeeds)();
     std::uint32_t seed = 0;
     if (RAND_bytes(reinterpret_cast<unsigned char*>(&seed), sizeof seed) == 1) return seed;
     return std::random_device{}();
@@ -14,6 +17,11 @@ std::uint32_t EntropySeed() {
 }  // namespace
 
 Random::Random() : _engine(EntropySeed()) {}
+
+void Random::SetRunSeed(std::optional<std::uint32_t> seed) {
+    if (seed) runSeeds.emplace(*seed);
+    else runSeeds.reset();
+}
 
 int Random::Next(int n) {
     std::uint64_t draw = _engine();

@@ -4,14 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace Tavolin::Engine {
 
 class Random {
 public:
-    // Seeded from the system's entropy.
+    // Seeded from the system's entropy, or from the run's fixed seed when one is set.
     Random();
+    // A fixed seed for the whole run: every default-constructed generator from now on takes the
+    // next number of a sequence started from it, so a scripted run repeats exactly. nullopt
+    // returns to the system's entropy.
+    static void SetRunSeed(std::optional<std::uint32_t> seed);
     explicit Random(std::uint32_t seed) : _engine(seed) {}
 
     // In [0, n); 0 when n <= 0 (still one draw).

@@ -81,6 +81,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.lang = value;
+        } else if (name == "--seed") {
+            if (!takeValue()) return r;
+            std::uint32_t seed = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc() || end != value.data() + value.size()) {
+                r.error = "--seed needs a whole number from 0 to 4294967295, not \"" + value + "\"";
+                return r;
+            }
+            o.seed = seed;
         } else {
             r.error = "unknown option \"" + a + "\" (see --help)";
             return r;
@@ -117,6 +126,8 @@ std::string CommandLineHelp(const std::string& program) {
       << "                     present and sleep waits apart, draws and texture changes\n"
       << "                     per frame, and peak resident memory\n"
       << "  --no-vsync         do not wait for the display when presenting (for measuring)\n"
+      << "  --seed N           start every random draw of the run (bot, boosters, shuffles)\n"
+      << "                     from N, so a script plays the same way every time\n"
       << "  --version          print the version and exit\n"
       << "  -h, --help         print this help and exit\n\n"
       << "Environment:\n"

@@ -2,6 +2,7 @@
 // so that every option is documented where it is read.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct HostOptions {
     std::string lang;               // "ru" or "en": the interface language for this run
     bool stats = false;             // print frame, drawing and memory figures at exit
     bool vsync = true;              // off: present without waiting for the display (measuring)
+    std::optional<std::uint32_t> seed;  // every generator of the run starts from it (repeatable runs)
     bool help = false;
     bool version = false;
 };

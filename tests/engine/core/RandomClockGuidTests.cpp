@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Clock.hpp"
 #include "engine/core/Guid.hpp"
@@ -122,6 +123,22 @@ TEST(Random, EntropySeededGeneratorsDiffer) {
     bool differs = false;
     for (int i = 0; i < 8 && !differs; ++i) differs = a.NextDouble() != b.NextDouble();
     EXPECT_TRUE(differs);
+}
+
+TEST(Random, RunSeedRepeatsEveryDefaultGeneratorUntilCleared) {
+    auto draws = [] {
+        Random a, b;  // two generators of one run: different, but the same in every run
+        return std::vector<double>{a.NextDouble(), a.NextDouble(), b.NextDouble(), b.NextDouble()};
+    };
+    Random::SetRunSeed(77);
+    const std::vector<double> first = draws();
+    Random::SetRunSeed(77);
+    const std::vector<double> second = draws();
+    Random::SetRunSeed(std::nullopt);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first[0], first[2]);
+    const std::vector<double> entropy = draws();
+    EXPECT_NE(entropy, first);
 }
 
 // --- Clock ---

@@ -18,3 +18,14 @@ TEST(CommandLine, StatsAndNoVsyncAreReadAndDocumented) {
     EXPECT_NE(help.find("--stats"), std::string::npos);
     EXPECT_NE(help.find("--no-vsync"), std::string::npos);
 }
+
+TEST(CommandLine, SeedTakesAnUnsignedWholeNumber) {
+    EXPECT_FALSE(ParseCommandLine({}).options.seed.has_value());
+    CommandLineResult r = ParseCommandLine({"--seed", "4294967295"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.seed, 4294967295u);
+    EXPECT_EQ(ParseCommandLine({"--seed=0"}).options.seed, 0u);
+    for (const char* bad : {"-1", "4294967296", "7x", ""})
+        EXPECT_NE(ParseCommandLine({"--seed", bad}).error, "") << bad;
+    EXPECT_NE(CommandLineHelp("tavolin").find("--seed"), std::string::npos);
+}
