@@ -180,11 +180,11 @@ for _ in $(seq 1 80); do
   if awk -v s="$(gold "$out/13-battle.png" "$end_turn_box")" 'BEGIN { exit !(s > 0.3) }'; then
     click "${end_turn[@]}"
     lane=$(((lane + 1) % 4))
-    sleep 1
+    sleep 0.5
     continue
   fi
   drag "${hand_card[@]}" "$lane_x" "${lanes_y[$lane]}"
-  sleep 1.2
+  sleep 0.9
 done
 [ -n "$result" ] || fail "the battle reached no result panel"
 note "result reached"
