@@ -8,9 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "data/AchievementDatabase.hpp"
+#include "data/CheatCodeDatabase.hpp"
 #include "engine/ui/Image.hpp"
 #include "localization/Loc.hpp"
 #include "services/ErrorKeys.hpp"
+#include "services/ICheatCodeService.hpp"
 #include "ui/kit/DisabledLook.hpp"
 #include "ui/menu/MessagePopup.hpp"
 #include "ui/menu/TabGroup.hpp"
@@ -230,6 +233,40 @@ TEST_F(ShopScreenTest, HeldWelcomeBoostersWaitAtTheTopUntilTheLastIsOpened) {
     EXPECT_FALSE(gift->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(At("Canvas//HeldTitle")->ActiveSelf());
     EXPECT_FALSE(At("Canvas//HeldGrid")->ActiveSelf());
+}
+
+// Rewards name their boosters by id, so a code that gives the welcome booster lands in the same
+// place, which appears as the reward arrives.
+TEST_F(ShopScreenTest, ACodeThatGivesAGiftBoosterBringsItsItemBack) {
+    LoadShop();
+    auto& codes = const_cast<Data::CheatCodeDatabase&>(*Config().cheatCodes);
+    codes.codes.push_back({.code = "tailwind", .rewards = {{.type = Data::RewardType::Booster, .amount = 3, .id = "welcome"}}});
+    ShowShop();
+    ASSERT_EQ(Shop()->HeldItems().size(), 1u);
+    EXPECT_FALSE(Item("welcome")->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(At("Canvas//HeldTitle")->ActiveSelf());
+    ASSERT_TRUE(Services::GameServices::CheatCodes()->RedeemAsync("tailwind").Result().Success());
+    EXPECT_TRUE(Item("welcome")->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(At("Canvas//HeldTitle")->ActiveSelf());
+    EXPECT_EQ(Item("welcome")->openLabel->text, "ОТКРЫТЬ (3)");
+}
+
+// Every booster an achievement or a code gives has an item that can open it.
+TEST_F(ShopScreenTest, EveryRewardedBoosterHasAnItem) {
+    LoadShop();
+    ShowShop();
+    std::vector<const Data::RewardDefinition*> rewards;
+    for (const auto& achievement : Config().achievements->achievements)
+        for (const auto& reward : achievement.rewards) rewards.push_back(&reward);
+    for (const auto& code : Config().cheatCodes->codes)
+        for (const auto& reward : code.rewards) rewards.push_back(&reward);
+    int boosters = 0;
+    for (const Data::RewardDefinition* reward : rewards) {
+        if (reward->type != Data::RewardType::Booster) continue;
+        ++boosters;
+        EXPECT_NE(Engine::ObjectPath::Find("Canvas//BoosterShopItem." + reward->id).object, nullptr) << reward->id;
+    }
+    EXPECT_GT(boosters, 0);
 }
 
 // A gift booster that a section also sells is counted and opened by that section's item alone.
