@@ -11,7 +11,6 @@
 #include "data/GameConfig.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "services/ErrorKeys.hpp"
@@ -221,30 +220,25 @@ void ShopScreen::Purchase(const BoosterPtr& booster, int quantity) {
         }
         // The items have refreshed already, through the events the purchase raised.
         AudioManager::Play(Data::Sfx::Purchase);
-        if (ShopScreen* shop = self.Get()) shop->OfferToOpen(booster, quantity, Engine::Time::UnscaledTime());
+        if (ShopScreen* shop = self.Get()) shop->OfferToOpen(booster, quantity);
     });
 }
 
 // The question after a purchase. Its "open now" sits where the "buy" that was just tapped sat,
-// so a tap on it within a moment of `shownAt` is the tail of a double tap: the question stays
-// and nothing opens; only a later tap opens the booster.
-void ShopScreen::OfferToOpen(const BoosterPtr& booster, int quantity, double shownAt) {
+// so it takes no tap in its first moment: the tail of a double tap on "buy" opens nothing.
+void ShopScreen::OfferToOpen(const BoosterPtr& booster, int quantity) {
     ConfirmPopup* confirm = Popups::Confirm();
     if (!confirm) return;
     WeakRef<ShopScreen> self(this);
     confirm->Show({.titleText = Loc::Get("shop.purchased_title"),
                    .bodyText = Loc::Format("shop.purchased_body", quantity, booster->displayName.Get(Loc::Language())),
                    .onConfirm =
-                       [self, booster, quantity, shownAt] {
-                           ShopScreen* shop = self.Get();
-                           if (!shop) return;
-                           if (Engine::Time::UnscaledTime() - shownAt < OpenNowGuardSeconds)
-                               shop->OfferToOpen(booster, quantity, shownAt);
-                           else
-                               shop->OnOpen(booster);
+                       [self, booster] {
+                           if (ShopScreen* shop = self.Get()) shop->OnOpen(booster);
                        },
                    .confirmText = Loc::Get("shop.open_now"),
-                   .cancelText = Loc::Get("common.later")});
+                   .cancelText = Loc::Get("common.later"),
+                   .confirmDelaySeconds = OpenNowGuardSeconds});
 }
 
 void ShopScreen::OnOpen(const BoosterPtr& booster) {

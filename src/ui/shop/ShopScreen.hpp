@@ -80,7 +80,7 @@ private:
     void BuildHeld(const Data::GameConfig& config);
     void RefreshHeld();
     void Purchase(const BoosterPtr& booster, int quantity);
-    void OfferToOpen(const BoosterPtr& booster, int quantity, double shownAt);
+    void OfferToOpen(const BoosterPtr& booster, int quantity);
 
     std::vector<BoosterShopItem*> _boosterItems;
     std::vector<BoosterShopItem*> _heldItems;
