@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace Paint {
 
@@ -37,27 +38,24 @@ void Sky(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+struct Point {
+    double x, y;
+};
+
+void Polygon(cairo_t* cr, std::initializer_list<Point> points) {
+    bool first = true;
+    for (const Point& p : points) {
+        first ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+        first = false;
+    }
+    cairo_close_path(cr);
+}
+
 // Two cliffs and the arched bridge between them, with a few lit windows.
 void City(cairo_t* cr) {
     const Rgb ink = Hex(0x0b1530);
-    cairo_move_to(cr, 0, 196);
-    cairo_line_to(cr, 26, 184);
-    cairo_line_to(cr, 26, 168);
-    cairo_line_to(cr, 40, 160);
-    cairo_line_to(cr, 54, 168);
-    cairo_line_to(cr, 62, 204);
-    cairo_line_to(cr, 72, 256);
-    cairo_line_to(cr, 0, 256);
-    cairo_close_path(cr);
-    cairo_move_to(cr, 256, 182);
-    cairo_line_to(cr, 236, 176);
-    cairo_line_to(cr, 236, 156);
-    cairo_line_to(cr, 222, 148);
-    cairo_line_to(cr, 208, 158);
-    cairo_line_to(cr, 200, 200);
-    cairo_line_to(cr, 192, 256);
-    cairo_line_to(cr, 256, 256);
-    cairo_close_path(cr);
+    Polygon(cr, {{0, 196}, {26, 184}, {26, 168}, {40, 160}, {54, 168}, {62, 204}, {72, 256}, {0, 256}});
+    Polygon(cr, {{256, 182}, {236, 176}, {236, 156}, {222, 148}, {208, 158}, {200, 200}, {192, 256}, {256, 256}});
     SetColor(cr, ink);
     cairo_fill(cr);
     // The bridge: a deck and the arch under it
