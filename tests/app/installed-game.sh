@@ -19,8 +19,16 @@ mkdir -p "$work/data" "$work/elsewhere"
   || { cat "$work/install.log"; fail "cmake --install failed"; }
 
 [ -x "$prefix/bin/tavolin" ] || fail "no executable bin/tavolin"
-bin_files=$(ls -A "$prefix/bin")
-[ "$bin_files" = "tavolin" ] || fail "bin/ holds more than the game: $(echo $bin_files)"
+# Only the game: no tools, tests, benchmarks, libraries or headers anywhere in the prefix.
+for dir in . bin share; do
+  listing=$(ls -A "$prefix/$dir" | tr '\n' ' ')
+  case $dir in
+    .) want="bin share " ;;
+    bin) want="tavolin " ;;
+    share) want="applications icons tavolin " ;;
+  esac
+  [ "$listing" = "$want" ] || fail "the prefix's $dir/ holds \"$listing\", not \"$want\""
+done
 [ -f "$prefix/share/tavolin/assets/GameConfig.json" ] || fail "no assets in share/tavolin/assets"
 [ -d "$prefix/share/tavolin/assets/CardArtData" ] || fail "no card art in share/tavolin/assets"
 
