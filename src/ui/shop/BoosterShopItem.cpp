@@ -60,6 +60,7 @@ void BoosterShopItem::Refresh() {
 
     // A held booster has no price here, so nothing of the buying shows.
     if (priceRow) priceRow->SetActive(!_heldOnly);
+    if (giftNote) giftNote->SetActive(_heldOnly);
     if (buyButton) buyButton->GetGameObject()->SetActive(!_heldOnly);
     if (_heldOnly) {
         if (quantityRow) quantityRow->SetActive(false);

@@ -27,6 +27,7 @@ public:
     Engine::Text* nameLabel = nullptr;
     Engine::Text* priceLabel = nullptr;
     Engine::GameObject* priceRow = nullptr;  // the price with its crystal; optional
+    Engine::GameObject* giftNote = nullptr;  // shown instead of the price on a held gift; optional
     Engine::Button* minusButton = nullptr;
     Engine::Button* plusButton = nullptr;
     Engine::Text* quantityLabel = nullptr;
