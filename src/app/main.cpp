@@ -13,6 +13,7 @@
 #include "engine/platform/Application.hpp"
 #include "engine/platform/CommandLine.hpp"
 #include "engine/platform/Host.hpp"
+#include "engine/platform/ProcessClock.hpp"
 #include "engine/ui/ScriptRunner.hpp"
 #include "engine/ui/SdlInput.hpp"
 #include "engine/ui/UIRenderer.hpp"
@@ -28,6 +29,8 @@
 using namespace Tavolin::Engine;
 
 int main(int argc, char** argv) {
+    // First, so `--stats` can tell how long the process ran before main.
+    ProcessClock::ProcessStart();
 #if defined(__GLIBC__)
     // Scrolling the album decodes and frees card pictures of a few megabytes all the time. With
     // glibc's self-raising threshold those blocks move into the heap after the first free, and
