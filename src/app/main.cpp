@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -66,8 +67,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The boot screen's pictures take as long to draw as the window takes to open: both at once.
+    std::thread bootPictures;
+    if (options.scene.empty() || options.scene == Tavolin::Scenes::BootSceneName)
+        bootPictures = std::thread(Tavolin::Scenes::DrawBootPictures);
+
     Host host(options);
-    if (!host.Start()) return 1;
+    if (!host.Start()) {
+        if (bootPictures.joinable()) bootPictures.join();
+        return 1;
+    }
     host.SetDrawer(UIRenderer::Draw);
     if (SDL_Window* window = host.Window()) {
         SdlInput::Attach(window);
@@ -81,6 +90,7 @@ int main(int argc, char** argv) {
     if (!options.lang.empty())
         Tavolin::Loc::SetLanguage(options.lang == "ru" ? Tavolin::Data::GameLanguage::Russian
                                                        : Tavolin::Data::GameLanguage::English);
+    if (bootPictures.joinable()) bootPictures.join();
     SceneManager::LoadScene(options.scene.empty() ? Tavolin::Scenes::BootSceneName : options.scene);
     Tavolin::Boot::EventSystemBootstrap::Init();
     int code = 0;

@@ -62,6 +62,12 @@ struct Skins {
     std::shared_ptr<Sprite> fill = MakeBarFill(int(BarSize.x - 2 * BarInset), int(BarSize.y - 2 * BarInset));
 };
 
+// Drawn once, by whichever thread asks first; the others wait for it.
+const Skins& BootSkins() {
+    static const Skins skins;
+    return skins;
+}
+
 Text* AddLabel(GameObject* object, std::string text, float size, FontStyle style, Color color,
                TextAnchor alignment = TextAnchor::MiddleCenter) {
     auto* label = object->AddComponent<Text>();
@@ -75,7 +81,7 @@ Text* AddLabel(GameObject* object, std::string text, float size, FontStyle style
 }
 
 void Build(Scene&) {
-    static const Skins skins;
+    const Skins& skins = BootSkins();
 
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -125,5 +131,10 @@ void Build(Scene&) {
 }  // namespace
 
 void RegisterBootScene() { SceneManager::Register(BootSceneName, Build); }
+
+void DrawBootPictures() {
+    BootSkins();
+    UI::Kit::WindgradSky();
+}
 
 }  // namespace Tavolin::Scenes

@@ -6,5 +6,8 @@ namespace Tavolin::Scenes {
 
 inline constexpr const char* BootSceneName = "Boot";
 void RegisterBootScene();
+// Draws the boot screen's pictures ahead of its build. Touches nothing but its own pictures, so it
+// may run on another thread while the window opens; the build waits for nothing else.
+void DrawBootPictures();
 
 }  // namespace Tavolin::Scenes

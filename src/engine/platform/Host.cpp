@@ -70,7 +70,7 @@ bool Host::Start() {
     PixelSize size = window->OutputSize();
     Screen::SetSize(size.w, size.h);
     _renderer = std::move(window);
-    Audio::Initialize(false);
+    _audioPending = true;  // after the first frame
     return true;
 }
 
@@ -109,6 +109,12 @@ void Host::Frame(double realDelta) {
     _renderer->EndFrame();
     const auto presented = SteadyClock::now();
     World::EndFrame();
+    // Opening the audio device takes as long as a few frames, so the first frame shows before
+    // it; music started meanwhile carries on through the device.
+    if (_audioPending) {
+        _audioPending = false;
+        Audio::Initialize(false);
+    }
     Audio::Advance(Time::UnscaledDeltaTime());
     if (_stats) {
         FrameStatistics::Phases phases;

@@ -27,8 +27,8 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    // Opens the window (unless headless) and the audio device; false (logged) when the
-    // window cannot be opened.
+    // Opens the window (unless headless); the audio device opens after the first frame. False
+    // (logged) when the window cannot be opened.
     bool Start();
     // Runs frames until the window closes, the game quits or the frame limit is reached.
     // Returns the process exit code.
@@ -76,6 +76,7 @@ private:
     int _shownScene = 0;  // handle of the scene in the last presented frame
     bool _sdlVideo = false;
     bool _closed = false;
+    bool _audioPending = false;  // a window's audio device opens after the first frame
 };
 
 }  // namespace Tavolin::Engine
