@@ -32,18 +32,21 @@ std::deque<std::weak_ptr<const Texture>>& DeferredQueue() {
     return queue;
 }
 
+// Only the two formats we ship, and only files whose structure and size check out: no other
+// decoder is in reach of whatever bytes arrive, and no file can make one run away.
+std::optional<ImageHeader> AcceptedHeader(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
+    std::string why;
+    std::optional<ImageHeader> header = ImageHeader::Read(bytes, &why);
+    if (!header) Log::Warning("[Render] Image refused: " + why);
+    return header;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-    // Only the two formats we ship, and only files whose structure and size check out: no other
-    // decoder is in reach of whatever bytes arrive, and no file can make one run away.
-    std::string why;
-    const std::optional<ImageHeader> header = ImageHeader::Read(bytes, &why);
-    if (!header) {
-        Log::Warning("[Render] Image refused: " + why);
-        return nullptr;
-    }
+    const std::optional<ImageHeader> header = AcceptedHeader(bytes);
+    if (!header) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, header->format == ImageHeader::Format::Png ? "PNG" : "JPG");
@@ -55,13 +58,8 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes) {
 }
 
 std::shared_ptr<Texture> Texture::FromEncodedDeferred(std::vector<uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-    std::string why;
-    const std::optional<ImageHeader> header = ImageHeader::Read(bytes, &why);
-    if (!header) {
-        Log::Warning("[Render] Image refused: " + why);
-        return nullptr;
-    }
+    const std::optional<ImageHeader> header = AcceptedHeader(bytes);
+    if (!header) return nullptr;
     auto texture = std::shared_ptr<Texture>(new Texture(std::move(bytes), header->width, header->height));
     DeferredQueue().push_back(texture);
     return texture;

@@ -46,12 +46,17 @@ SDL_Surface* Sample() {
     return s;
 }
 
+std::vector<uint8_t> SamplePng() {
+    SDL_Surface* sample = Sample();
+    std::vector<uint8_t> png = Encode(sample, false);
+    SDL_FreeSurface(sample);
+    return png;
+}
+
 }  // namespace
 
 TEST(RenderTextureDecode, PngBytesKeepEveryPixelAndAlpha) {
-    SDL_Surface* sample = Sample();
-    const std::vector<uint8_t> png = Encode(sample, false);
-    SDL_FreeSurface(sample);
+    const std::vector<uint8_t> png = SamplePng();
     ASSERT_FALSE(png.empty());
     auto texture = Texture::FromEncoded(png);
     ASSERT_NE(texture, nullptr);
@@ -252,9 +257,7 @@ TEST(RenderSprite, CoversTheWholeTexture) {
 
 TEST(RenderTextureDeferred, KnowsItsSizeAtOnceAndDecodesOnFirstUse) {
     Texture::DecodeDeferred(1e9);  // whatever earlier tests left waiting
-    SDL_Surface* sample = Sample();
-    const std::vector<uint8_t> png = Encode(sample, false);
-    SDL_FreeSurface(sample);
+    const std::vector<uint8_t> png = SamplePng();
     ASSERT_FALSE(png.empty());
     auto texture = Texture::FromEncodedDeferred(png);
     ASSERT_NE(texture, nullptr);
