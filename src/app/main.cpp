@@ -67,14 +67,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The boot screen's pictures take as long to draw as the window takes to open: both at once.
-    std::thread bootPictures;
+    // The boot screen's pictures and font lookup take as long as the window takes to open: both
+    // at once.
+    std::thread bootScreen;
     if (options.scene.empty() || options.scene == Tavolin::Scenes::BootSceneName)
-        bootPictures = std::thread(Tavolin::Scenes::DrawBootPictures);
+        bootScreen = std::thread(Tavolin::Scenes::PrepareBootScreen);
 
     Host host(options);
     if (!host.Start()) {
-        if (bootPictures.joinable()) bootPictures.join();
+        if (bootScreen.joinable()) bootScreen.join();
         return 1;
     }
     host.SetDrawer(UIRenderer::Draw);
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
     if (!options.lang.empty())
         Tavolin::Loc::SetLanguage(options.lang == "ru" ? Tavolin::Data::GameLanguage::Russian
                                                        : Tavolin::Data::GameLanguage::English);
-    if (bootPictures.joinable()) bootPictures.join();
+    if (bootScreen.joinable()) bootScreen.join();
     SceneManager::LoadScene(options.scene.empty() ? Tavolin::Scenes::BootSceneName : options.scene);
     Tavolin::Boot::EventSystemBootstrap::Init();
     int code = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/Font.hpp"
 #include "engine/render/ProceduralSprites.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -132,9 +133,12 @@ void Build(Scene&) {
 
 void RegisterBootScene() { SceneManager::Register(BootSceneName, Build); }
 
-void DrawBootPictures() {
+void PrepareBootScreen() {
     BootSkins();
     UI::Kit::WindgradSky();
+    // Fontconfig reads its whole configuration on the first lookup; the answer itself is not
+    // kept here, the text renderer asks again and then finds it quickly.
+    FontLibrary::FindFile(FontLibrary::PrimaryFamily, FontStyle::Regular);
 }
 
 }  // namespace Tavolin::Scenes
