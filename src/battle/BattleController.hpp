@@ -45,6 +45,7 @@ namespace Tavolin::UI {
 
 class AvatarView;
 class BattleHandCard;
+class ProfilePreview;
 
 class BattleController : public Engine::Behaviour {
 public:
@@ -90,8 +91,7 @@ public:
     Engine::GameObject* vsPlayerGroup = nullptr;
     Engine::GameObject* vsBotGroup = nullptr;
     Engine::GameObject* vsLabel = nullptr;
-    AvatarView* vsPlayerAvatar = nullptr;
-    Engine::Text* vsPlayerName = nullptr;
+    ProfilePreview* vsPlayerPreview = nullptr;
     AvatarView* vsBotAvatar = nullptr;
     Engine::GameObject* gamePanel = nullptr;
     std::shared_ptr<const Engine::Sprite> botAvatar;

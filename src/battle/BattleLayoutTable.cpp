@@ -26,16 +26,21 @@ constexpr float LaneGap = 4;
 constexpr float HandHeight = 196;
 constexpr float LabelColumn = 178;
 constexpr float ScoreColumn = 150;
+// Field cards are smaller than the default so that a base card tilted -3° and a card laid over it
+// (34 lower, tilted 9°) both stay inside a 292-high lane: 168 × 238 turns to at most 131 half-height.
+constexpr Vec2 FieldCardSize{168, 238};
+constexpr float CardsLift = 20;
 
 struct StatLook {
     const char* key;
+    const char* icon;
     Color color;
 };
 // The lanes in stat order, in the colours of the cards' stat plates.
-constexpr std::array<StatLook, 4> Stats{{{"stat.strength", Palette::Crimson},
-                                         {"stat.agility", Palette::Moss},
-                                         {"stat.mastery", Palette::Gold},
-                                         {"stat.intelligence", Palette::Cyan}}};
+constexpr std::array<StatLook, 4> Stats{{{"stat.strength", "Sprites/Icons/StatStrength", Palette::Crimson},
+                                         {"stat.agility", "Sprites/Icons/StatAgility", Palette::Moss},
+                                         {"stat.mastery", "Sprites/Icons/StatMastery", Palette::Gold},
+                                         {"stat.intelligence", "Sprites/Icons/StatIntelligence", Palette::Cyan}}};
 
 BattleController::SectionView BuildLane(GameObject* table, int index) {
     const StatLook& look = Stats[static_cast<size_t>(index)];
@@ -53,17 +58,12 @@ BattleController::SectionView BuildLane(GameObject* table, int index) {
     highlight->SetEnabled(false);
     view.highlight = highlight;
 
-    // The stat's mark and name at the left.
-    auto* icon = Box("Icon", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, 40}, {84, 84})->AddComponent<Image>();
-    icon->sprite = Theme::Disc();
-    icon->color = look.color;
+    // The stat's icon and name at the left.
+    auto* icon = Box("Icon", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, 36}, {104, 104})->AddComponent<Image>();
+    icon->sprite = Theme::Picture(look.icon);
+    icon->preserveAspect = true;
     icon->raycastTarget = false;
-    auto* glyph = Box("Glyph", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, 40}, {84, 84});
-    auto* glyphText = Label(glyph, "Text", TextRole::Number);
-    glyphText->text = std::to_string(index + 1);
-    glyphText->alignment = TextAnchor::MiddleCenter;
-    glyphText->color = Palette::TextOnGold;
-    Text* statName = Label(Box("StatName", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, -40}, {LabelColumn, 50}),
+    Text* statName = Label(Box("StatName", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, -52}, {LabelColumn, 50}),
                            "Text", TextRole::Caption, look.key);
     statName->alignment = TextAnchor::MiddleCenter;
     statName->bestFit = true;
@@ -73,7 +73,7 @@ BattleController::SectionView BuildLane(GameObject* table, int index) {
     // Both sides' points at the right: the bot's above, the player's below.
     view.botScore = Label(Box("BotScore", view.root, {1, 0.5f}, {-ScoreColumn / 2, 56}, {ScoreColumn, 80}), "Text",
                           TextRole::Number);
-    view.botScore->color = Color{1, 0.55f, 0.5f};
+    view.botScore->color = Color{1, 0.72f, 0.66f};  // light enough to read on the crimson lane
     view.playerScore = Label(Box("PlayerScore", view.root, {1, 0.5f}, {-ScoreColumn / 2, -56}, {ScoreColumn, 80}),
                              "Text", TextRole::Number);
     view.playerScore->color = Color{0.62f, 1, 0.55f};
@@ -82,8 +82,9 @@ BattleController::SectionView BuildLane(GameObject* table, int index) {
         score->fontSize = score->maxSize = Type::Heading;
     }
 
-    // Base cards sit a little below the middle, so a card laid over one (higher) stays inside the lane.
-    view.cards = Fill("Cards", view.root, LabelColumn, 0, ScoreColumn, BattleController::OverlapY);
+    // Base cards sit a little above the middle, so a card laid over one (lower, tilted) stays
+    // inside the lane too.
+    view.cards = Fill("Cards", view.root, LabelColumn, CardsLift * 2, ScoreColumn, 0);
     return view;
 }
 }  // namespace
@@ -107,6 +108,7 @@ void BuildBattleTable(GameObject* layer, BattleController* arena) {
     arena->botHand = botHand;
     arena->gamePanel = table;
     arena->cardBack = Theme::Picture("Sprites/CardBack");
+    arena->fieldCardSize = FieldCardSize;
     // Above the lanes and both hands, so a dragged card passes over everything.
     arena->dragLayer = Fill("DragLayer", table);
     table->SetActive(false);
