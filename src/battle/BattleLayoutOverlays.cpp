@@ -46,7 +46,8 @@ void BuildBattleOverlays(GameObject* layer, BattleController* arena) {
     MakePanel(prompt, PanelStyle::Light);
     Text* promptText = Label(Fill("Label", prompt, 30, 10, 300, 10), "Text", TextRole::Body);
     promptText->alignment = TextAnchor::MiddleLeft;
-    promptText->color = Palette::Night;
+    promptText->color = Palette::TextLight;  // the light panel is a mid blue: dark ink would sink into it
+    promptText->fontStyle = FontStyle::Bold;
     ButtonParts skip = MakeButton(prompt, "SkipButton", ButtonStyle::Secondary, "battle.skip");
     Place(skip.object, {1, 0.5f}, {-24 - 130, 0}, {260, Space::Touch});
     arena->promptBar = prompt;

@@ -42,6 +42,10 @@ constexpr std::array<StatLook, 4> Stats{{{"stat.strength", "Sprites/Icons/StatSt
                                          {"stat.mastery", "Sprites/Icons/StatMastery", Palette::Gold},
                                          {"stat.intelligence", "Sprites/Icons/StatIntelligence", Palette::Cyan}}};
 
+// A dark tray under a hand row, so the cards lie on a panel rather than on the bare sky. A sibling
+// built just before the row (the row orders its own children by hand index), letting touches through.
+void Tray(GameObject* tray) { MakePanel(tray, PanelStyle::Dark, Color::White().WithAlpha(0.7f))->raycastTarget = false; }
+
 BattleController::SectionView BuildLane(GameObject* table, int index) {
     const StatLook& look = Stats[static_cast<size_t>(index)];
     const std::string name = "Section" + std::to_string(index);
@@ -68,13 +72,20 @@ BattleController::SectionView BuildLane(GameObject* table, int index) {
     statName->alignment = TextAnchor::MiddleCenter;
     statName->bestFit = true;
     statName->minSize = Type::Small;
-    statName->maxSize = Type::Caption;
+    statName->maxSize = Type::Body;
 
-    // Both sides' points at the right: the bot's above, the player's below.
-    view.botScore = Label(Box("BotScore", view.root, {1, 0.5f}, {-ScoreColumn / 2, 56}, {ScoreColumn, 80}), "Text",
+    // Both sides' points at the right, in a dark well so either colour reads on any lane's tint:
+    // the bot's above, the player's below.
+    auto* well = Box("ScoreWell", view.root, {1, 0.5f}, {-ScoreColumn / 2 - 4, 0}, {ScoreColumn - 20, LaneHeight - 40})
+                     ->AddComponent<Image>();
+    well->sprite = Theme::Rounded();
+    well->type = ImageType::Sliced;
+    well->color = Palette::Night.WithAlpha(0.6f);
+    well->raycastTarget = false;
+    view.botScore = Label(Box("BotScore", view.root, {1, 0.5f}, {-ScoreColumn / 2 - 4, 56}, {ScoreColumn, 80}), "Text",
                           TextRole::Number);
     view.botScore->color = Color{1, 0.72f, 0.66f};  // light enough to read on the crimson lane
-    view.playerScore = Label(Box("PlayerScore", view.root, {1, 0.5f}, {-ScoreColumn / 2, -56}, {ScoreColumn, 80}),
+    view.playerScore = Label(Box("PlayerScore", view.root, {1, 0.5f}, {-ScoreColumn / 2 - 4, -56}, {ScoreColumn, 80}),
                              "Text", TextRole::Number);
     view.playerScore->color = Color{0.62f, 1, 0.55f};
     for (Text* score : {view.botScore, view.playerScore}) {
@@ -95,6 +106,7 @@ void BuildBattleTable(GameObject* layer, BattleController* arena) {
     backdrop->sprite = Theme::Picture("Sprites/Backgrounds/sky");
     backdrop->color = {0.42f, 0.42f, 0.55f, 1};
 
+    Tray(TopBand("BotHandTray", table, -BotHandTop + 4, BotHandHeight + 8, Space::Margin / 2));
     auto* botHand = TopBand("BotHand", table, -BotHandTop, BotHandHeight, Space::Margin);
     for (int i = 0; i < 4; ++i) arena->sections[static_cast<size_t>(i)] = BuildLane(table, i);
     Text* round = Label(TopBand("RoundLabel", table, -RoundTop, 58, Space::Margin), "Text", TextRole::Heading);
@@ -103,6 +115,7 @@ void BuildBattleTable(GameObject* layer, BattleController* arena) {
     arena->roundLabel = round;
 
     BuildBattleHud(table, arena);
+    Tray(BottomBand("PlayerHandTray", table, 8, HandHeight + 4, Space::Margin / 2));
     auto* hand = BottomBand("PlayerHand", table, 14, HandHeight, Space::Margin);
     arena->playerHand = hand;
     arena->botHand = botHand;
