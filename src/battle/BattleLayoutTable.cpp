@@ -27,9 +27,10 @@ constexpr float HandHeight = 196;
 constexpr float LabelColumn = 178;
 constexpr float ScoreColumn = 150;
 // Field cards are smaller than the default so that a base card tilted -3° and a card laid over it
-// (34 lower, tilted 9°) both stay inside a 292-high lane: 168 × 238 turns to at most 131 half-height.
-constexpr Vec2 FieldCardSize{168, 238};
-constexpr float CardsLift = 20;
+// (34 lower, tilted 9°) both stay inside a 292-high lane, the glow of a rare card included: at
+// 156 × 222 they reach about 123 above and 131 below their centres, so the base row sits 21 up.
+constexpr Vec2 FieldCardSize{156, 222};
+constexpr float CardsLift = 21;
 
 struct StatLook {
     const char* key;
@@ -67,7 +68,7 @@ BattleController::SectionView BuildLane(GameObject* table, int index) {
     icon->sprite = Theme::Picture(look.icon);
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    Text* statName = Label(Box("StatName", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, -52}, {LabelColumn, 50}),
+    Text* statName = Label(Box("StatName", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, -52}, {LabelColumn - 16, 50}),
                            "Text", TextRole::Caption, look.key);
     statName->alignment = TextAnchor::MiddleCenter;
     statName->bestFit = true;
