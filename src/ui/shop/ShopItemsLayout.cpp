@@ -88,6 +88,7 @@ BoosterShopItem* BuildBoosterShopItem(GameObject* parent) {
     item->nameLabel = Label(name, "Text", TextRole::Heading);
     item->priceLabel = CrystalAmount(column, "Price", TopLeft, {0, -72}, {400, 64}, 60);
     item->priceLabel->fontSize = item->priceLabel->maxSize = Type::Title;
+    item->priceRow = item->priceLabel->GetGameObject()->Parent();
     BuildQuantityRow(*item, column);
 
     const float buttonWidth = (596 - Space::Gap) / 2;
