@@ -24,6 +24,7 @@
 #include "ui/collection/CardViewerPopup.hpp"
 #include "ui/menu/Popups.hpp"
 #include "ui/menu/Toast.hpp"
+#include "ui/profile/ProfilePreview.hpp"
 
 namespace Tavolin::UI {
 
@@ -100,7 +101,6 @@ void BattleController::SyncOverlays() {
     }
     Show(bannerLabel, _view.bannerText);
     Show(playerName, _view.playerName);
-    Show(vsPlayerName, _view.playerName);
     const BattleHud& hud = _view.hud;
     Show(playerSumLabel, hud.playerSum);
     Show(botSumLabel, hud.botSum);
@@ -127,10 +127,7 @@ Routine BattleController::VsRoutine() {
     _view.vsShown = true;
     _view.vsSlide = 0;
     _view.vsLabelScale = 0;
-    _view.playerName = PlayerNick();
-    if (vsPlayerAvatar)
-        if (Services::ICosmeticsService* cosmetics = GameServices::Cosmetics())
-            vsPlayerAvatar->SetAvatar(cosmetics->GetEquipped(Data::CosmeticKind::Avatar));
+    if (vsPlayerPreview) vsPlayerPreview->ShowCurrent();
     if (vsBotAvatar) vsBotAvatar->Set(botAvatar, true);
     if (vsMusic) Audio::AudioManager::PlayMusic(vsMusic, 0.05f, false);
     // The name groups slide in from the sides while the "VS" pops, then the picture holds.

@@ -11,6 +11,7 @@
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
@@ -25,7 +26,32 @@ using Audio::AudioManager;
 using Engine::Time;
 using Services::GameServices;
 
-void BattleController::OnDisable() { Time::SetTimeScale(1); }
+void BattleController::OnEnable() { SetCovering(true); }
+
+void BattleController::OnDisable() {
+    Time::SetTimeScale(1);
+    SetCovering(false);
+}
+
+void BattleController::SetCovering(bool covering) {
+    if (!covering) {
+        for (const CoverGroup& cover : _coverGroups) {
+            if (cover.made) Engine::Object::Destroy(cover.group);
+            else cover.group->alpha = cover.alpha;
+        }
+        _coverGroups.clear();
+        return;
+    }
+    if (!_coverGroups.empty()) return;
+    for (Engine::GameObject* layer : covers) {
+        if (!layer) continue;
+        auto* group = layer->GetComponent<Engine::CanvasGroup>();
+        const bool made = !group;
+        if (made) group = layer->AddComponent<Engine::CanvasGroup>();
+        _coverGroups.push_back({group, group->alpha, made});
+        group->alpha = 0;
+    }
+}
 
 // --- Starting, leaving, pausing ---
 

@@ -45,6 +45,7 @@ namespace Tavolin::UI {
 
 class AvatarView;
 class BattleHandCard;
+class ProfilePreview;
 
 class BattleController : public Engine::Behaviour {
 public:
@@ -90,8 +91,7 @@ public:
     Engine::GameObject* vsPlayerGroup = nullptr;
     Engine::GameObject* vsBotGroup = nullptr;
     Engine::GameObject* vsLabel = nullptr;
-    AvatarView* vsPlayerAvatar = nullptr;
-    Engine::Text* vsPlayerName = nullptr;
+    ProfilePreview* vsPlayerPreview = nullptr;
     AvatarView* vsBotAvatar = nullptr;
     Engine::GameObject* gamePanel = nullptr;
     std::shared_ptr<const Engine::Sprite> botAvatar;
@@ -140,6 +140,9 @@ public:
     bool preloadArt = true;
     std::shared_ptr<const Engine::AudioClip> vsMusic;
     std::shared_ptr<const Engine::AudioClip> battleMusic;
+    // The menu's layers beneath the battle: every battle panel covers them whole, so while a
+    // battle runs they are made transparent, which the renderer skips without drawing a pixel.
+    std::vector<Engine::GameObject*> covers;
 
     // --- What happens, for the screen, tools and tests ---
     Engine::Event<const std::string&>& BannerShown() { return _bannerShown; }             // each banner, as it begins
@@ -234,6 +237,7 @@ public:
     static std::string VolumeLabel(float v);
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
@@ -352,6 +356,16 @@ private:
     Engine::Vec2 _vsPlayerTarget, _vsBotTarget;
     bool _wired = false;
     Engine::SubscriptionSet _wiring;
+
+    // Hides or shows the covered layers. A layer's own group is borrowed and its alpha given
+    // back; a group made here goes again, so the layer is as it was once the battle ends.
+    void SetCovering(bool covering);
+    struct CoverGroup {
+        Engine::CanvasGroup* group;
+        float alpha;
+        bool made;
+    };
+    std::vector<CoverGroup> _coverGroups;
 };
 
 }  // namespace Tavolin::UI

@@ -10,6 +10,7 @@
 #include "ui/kit/Widgets.hpp"
 #include "ui/menu/AvatarView.hpp"
 #include "ui/menu/UIStyle.hpp"
+#include "ui/profile/ProfileLayout.hpp"
 
 namespace Tavolin::UI {
 
@@ -81,11 +82,9 @@ void BuildBattleIntro(GameObject* layer, BattleController* arena) {
     auto* panel = Fill("VsPanel", layer);
     Backdrop(panel, {0.55f, 0.5f, 0.75f, 1});
 
-    auto* player = Box("PlayerGroup", panel, {0.5f, 0.5f}, {0, 460}, {900, 560});
-    arena->vsPlayerAvatar = RoundAvatar(player, 380, {0, 70});
-    Text* name = Label(Box("Name", player, {0.5f, 0}, {0, 0}, {900, 90}, {0.5f, 0}), "Text", TextRole::Display);
-    name->color = Palette::TextLight;
-    arena->vsPlayerName = name;
+    // The player as others see them (the equipped look), the bot as its picture and name.
+    auto* player = Box("PlayerGroup", panel, {0.5f, 0.5f}, {0, 400}, {960, 260});
+    arena->vsPlayerPreview = BuildProfilePreview(player);
 
     auto* bot = Box("BotGroup", panel, {0.5f, 0.5f}, {0, -460}, {900, 560});
     arena->vsBotAvatar = RoundAvatar(bot, 380, {0, -70});

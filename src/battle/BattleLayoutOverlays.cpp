@@ -40,12 +40,14 @@ void BuildBattleOverlays(GameObject* layer, BattleController* arena) {
     arena->bannerLabel = text;
     banner->SetActive(false);
 
-    // The prompt bar above the player's plate, with its skip button.
-    auto* prompt = BottomBand("PromptBar", layer, 350, 150, Space::Margin);
+    // The prompt bar over the player's hand, with its skip button: the hand cannot be played
+    // during the save choice, while every lane's cards must stay in reach.
+    auto* prompt = BottomBand("PromptBar", layer, 20, 184, Space::Margin);
     MakePanel(prompt, PanelStyle::Light);
     Text* promptText = Label(Fill("Label", prompt, 30, 10, 300, 10), "Text", TextRole::Body);
     promptText->alignment = TextAnchor::MiddleLeft;
-    promptText->color = Palette::Night;
+    promptText->color = Palette::TextLight;  // the light panel is a mid blue: dark ink would sink into it
+    promptText->fontStyle = FontStyle::Bold;
     ButtonParts skip = MakeButton(prompt, "SkipButton", ButtonStyle::Secondary, "battle.skip");
     Place(skip.object, {1, 0.5f}, {-24 - 130, 0}, {260, Space::Touch});
     arena->promptBar = prompt;

@@ -26,16 +26,26 @@ constexpr float LaneGap = 4;
 constexpr float HandHeight = 196;
 constexpr float LabelColumn = 178;
 constexpr float ScoreColumn = 150;
+// Field cards are smaller than the default so that a base card tilted -3° and a card laid over it
+// (34 lower, tilted 9°) both stay inside a 292-high lane, the glow of a rare card included: at
+// 156 × 222 they reach about 123 above and 131 below their centres, so the base row sits 21 up.
+constexpr Vec2 FieldCardSize{156, 222};
+constexpr float CardsLift = 21;
 
 struct StatLook {
     const char* key;
+    const char* icon;
     Color color;
 };
 // The lanes in stat order, in the colours of the cards' stat plates.
-constexpr std::array<StatLook, 4> Stats{{{"stat.strength", Palette::Crimson},
-                                         {"stat.agility", Palette::Moss},
-                                         {"stat.mastery", Palette::Gold},
-                                         {"stat.intelligence", Palette::Cyan}}};
+constexpr std::array<StatLook, 4> Stats{{{"stat.strength", "Sprites/Icons/StatStrength", Palette::Crimson},
+                                         {"stat.agility", "Sprites/Icons/StatAgility", Palette::Moss},
+                                         {"stat.mastery", "Sprites/Icons/StatMastery", Palette::Gold},
+                                         {"stat.intelligence", "Sprites/Icons/StatIntelligence", Palette::Cyan}}};
+
+// A dark tray under a hand row, so the cards lie on a panel rather than on the bare sky. A sibling
+// built just before the row (the row orders its own children by hand index), letting touches through.
+void Tray(GameObject* tray) { MakePanel(tray, PanelStyle::Dark, Color::White().WithAlpha(0.7f))->raycastTarget = false; }
 
 BattleController::SectionView BuildLane(GameObject* table, int index) {
     const StatLook& look = Stats[static_cast<size_t>(index)];
@@ -53,28 +63,30 @@ BattleController::SectionView BuildLane(GameObject* table, int index) {
     highlight->SetEnabled(false);
     view.highlight = highlight;
 
-    // The stat's mark and name at the left.
-    auto* icon = Box("Icon", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, 40}, {84, 84})->AddComponent<Image>();
-    icon->sprite = Theme::Disc();
-    icon->color = look.color;
+    // The stat's icon and name at the left.
+    auto* icon = Box("Icon", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, 36}, {104, 104})->AddComponent<Image>();
+    icon->sprite = Theme::Picture(look.icon);
+    icon->preserveAspect = true;
     icon->raycastTarget = false;
-    auto* glyph = Box("Glyph", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, 40}, {84, 84});
-    auto* glyphText = Label(glyph, "Text", TextRole::Number);
-    glyphText->text = std::to_string(index + 1);
-    glyphText->alignment = TextAnchor::MiddleCenter;
-    glyphText->color = Palette::TextOnGold;
-    Text* statName = Label(Box("StatName", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, -40}, {LabelColumn, 50}),
+    Text* statName = Label(Box("StatName", view.root, {0, 0.5f}, {LabelColumn / 2 + 6, -52}, {LabelColumn - 16, 50}),
                            "Text", TextRole::Caption, look.key);
     statName->alignment = TextAnchor::MiddleCenter;
     statName->bestFit = true;
     statName->minSize = Type::Small;
-    statName->maxSize = Type::Caption;
+    statName->maxSize = Type::Body;
 
-    // Both sides' points at the right: the bot's above, the player's below.
-    view.botScore = Label(Box("BotScore", view.root, {1, 0.5f}, {-ScoreColumn / 2, 56}, {ScoreColumn, 80}), "Text",
+    // Both sides' points at the right, in a dark well so either colour reads on any lane's tint:
+    // the bot's above, the player's below.
+    auto* well = Box("ScoreWell", view.root, {1, 0.5f}, {-ScoreColumn / 2 - 4, 0}, {ScoreColumn - 20, LaneHeight - 40})
+                     ->AddComponent<Image>();
+    well->sprite = Theme::Rounded();
+    well->type = ImageType::Sliced;
+    well->color = Palette::Night.WithAlpha(0.6f);
+    well->raycastTarget = false;
+    view.botScore = Label(Box("BotScore", view.root, {1, 0.5f}, {-ScoreColumn / 2 - 4, 56}, {ScoreColumn, 80}), "Text",
                           TextRole::Number);
-    view.botScore->color = Color{1, 0.55f, 0.5f};
-    view.playerScore = Label(Box("PlayerScore", view.root, {1, 0.5f}, {-ScoreColumn / 2, -56}, {ScoreColumn, 80}),
+    view.botScore->color = Color{1, 0.72f, 0.66f};  // light enough to read on the crimson lane
+    view.playerScore = Label(Box("PlayerScore", view.root, {1, 0.5f}, {-ScoreColumn / 2 - 4, -56}, {ScoreColumn, 80}),
                              "Text", TextRole::Number);
     view.playerScore->color = Color{0.62f, 1, 0.55f};
     for (Text* score : {view.botScore, view.playerScore}) {
@@ -82,8 +94,9 @@ BattleController::SectionView BuildLane(GameObject* table, int index) {
         score->fontSize = score->maxSize = Type::Heading;
     }
 
-    // Base cards sit a little below the middle, so a card laid over one (higher) stays inside the lane.
-    view.cards = Fill("Cards", view.root, LabelColumn, 0, ScoreColumn, BattleController::OverlapY);
+    // Base cards sit a little above the middle, so a card laid over one (lower, tilted) stays
+    // inside the lane too.
+    view.cards = Fill("Cards", view.root, LabelColumn, CardsLift * 2, ScoreColumn, 0);
     return view;
 }
 }  // namespace
@@ -94,6 +107,7 @@ void BuildBattleTable(GameObject* layer, BattleController* arena) {
     backdrop->sprite = Theme::Picture("Sprites/Backgrounds/sky");
     backdrop->color = {0.42f, 0.42f, 0.55f, 1};
 
+    Tray(TopBand("BotHandTray", table, -BotHandTop + 4, BotHandHeight + 8, Space::Margin / 2));
     auto* botHand = TopBand("BotHand", table, -BotHandTop, BotHandHeight, Space::Margin);
     for (int i = 0; i < 4; ++i) arena->sections[static_cast<size_t>(i)] = BuildLane(table, i);
     Text* round = Label(TopBand("RoundLabel", table, -RoundTop, 58, Space::Margin), "Text", TextRole::Heading);
@@ -102,11 +116,13 @@ void BuildBattleTable(GameObject* layer, BattleController* arena) {
     arena->roundLabel = round;
 
     BuildBattleHud(table, arena);
+    Tray(BottomBand("PlayerHandTray", table, 8, HandHeight + 4, Space::Margin / 2));
     auto* hand = BottomBand("PlayerHand", table, 14, HandHeight, Space::Margin);
     arena->playerHand = hand;
     arena->botHand = botHand;
     arena->gamePanel = table;
     arena->cardBack = Theme::Picture("Sprites/CardBack");
+    arena->fieldCardSize = FieldCardSize;
     // Above the lanes and both hands, so a dragged card passes over everything.
     arena->dragLayer = Fill("DragLayer", table);
     table->SetActive(false);

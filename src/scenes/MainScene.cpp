@@ -17,6 +17,7 @@
 #include "ui/menu/MenuLayout.hpp"
 #include "ui/menu/NavBar.hpp"
 #include "ui/menu/Popups.hpp"
+#include "ui/menu/UserbarView.hpp"
 #include "ui/profile/SettingsLayout.hpp"
 #include "ui/profile/SettingsScreen.hpp"
 #include "ui/shop/BoosterOpeningScreen.hpp"
@@ -36,7 +37,7 @@ void Build(Scene&) {
 
     Image* background = UI::BuildMenuBackground(canvas);
     auto* screens = Kit::Fill("Screens", canvas, 0, Kit::Space::NavBar, 0, Kit::Space::UserBar);
-    UI::BuildUserbar(canvas);
+    UI::UserbarView* userbar = UI::BuildUserbar(canvas);
     UI::NavBar* navBar = UI::BuildNavBar(canvas);
 
     // The battle plays over everything but the popups, and only while a battle runs.
@@ -44,6 +45,8 @@ void Build(Scene&) {
     battle->SetActive(false);
     auto* arena = battle->AddComponent<UI::BattleController>();
     UI::BuildBattleLayer(battle, arena);
+    // Its panels are full-screen and opaque, so the menu need not be drawn beneath a battle.
+    arena->covers = {background->GetGameObject(), screens, userbar->GetGameObject(), navBar->GetGameObject()};
 
     auto* menu = canvas->AddComponent<UI::MainMenuController>();
     menu->screens = {UI::BuildBattleScreen(screens, arena), UI::BuildCollectionScreen(screens),

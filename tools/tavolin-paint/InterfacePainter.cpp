@@ -2,7 +2,7 @@
 // art's flat look (soft gradients, a rim of light on the upper-left) but made for the interface.
 //
 // Sections: Lettering, Stat plates, The crystal, Navigation glyphs (with the padlock and the
-// paging chevrons), Nine-slice skins.
+// paging chevrons), Stat icons, Nine-slice skins.
 #include "InterfacePainter.hpp"
 
 #include "PaintKit.hpp"
@@ -470,6 +470,79 @@ void Prev(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// --- Stat icons ---
+
+// The battle lanes' marks, one per stat: a white glyph on a disc in the stat plate's colour, so a
+// lane and the plates on its cards read as the same stat. Glyphs use the navigation glyphs' box.
+void Dumbbell(cairo_t* cr) { // strength, tilted up like a lift
+    cairo_save(cr);
+    cairo_rotate(cr, -M_PI / 6);
+    RoundedRect(cr, -50, -7, 100, 14, 7); // the bar
+    for (double x : {-34.0, 18.0}) RoundedRect(cr, x, -34, 16, 68, 6); // the big plates
+    for (double x : {-52.0, 38.0}) RoundedRect(cr, x, -24, 14, 48, 6); // the small ones
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void Bolt(cairo_t* cr) { // agility
+    cairo_move_to(cr, 14, -62);
+    cairo_line_to(cr, -34, 8);
+    cairo_line_to(cr, -4, 8);
+    cairo_line_to(cr, -16, 62);
+    cairo_line_to(cr, 36, -12);
+    cairo_line_to(cr, 6, -12);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void Star(cairo_t* cr) { // mastery
+    StarPath(cr, 0, 4, 60, 25, 5, 0);
+    cairo_fill(cr);
+    StarPath(cr, 0, 4, 22, 9, 5, 0); // a cut-out heart, so the star reads as a medal
+    Cut(cr);
+}
+
+void Bulb(cairo_t* cr) { // intelligence
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, -16, 38, M_PI * 0.78, M_PI * 2.22);
+    cairo_line_to(cr, 15, 30);
+    cairo_line_to(cr, -15, 30);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    RoundedRect(cr, -18, 36, 36, 9, 4.5);
+    RoundedRect(cr, -14, 49, 28, 9, 4.5);
+    cairo_fill(cr);
+    cairo_arc(cr, -14, -26, 11, M_PI, M_PI * 1.5); // the glint
+    cairo_set_line_width(cr, 6);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void StatIcon(cairo_t* cr, double size, const Rgb& accent, void (*glyph)(cairo_t*)) {
+    const double c = size / 2, r = size / 2 - 3;
+    cairo_arc(cr, c, c + 2, r, 0, 2 * M_PI); // drop shadow
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+    cairo_fill(cr);
+    cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, 0, size);
+    AddStop(body, 0, Mix(accent, Hex(0xffffff), 0.25));
+    AddStop(body, 1, Mix(accent, Hex(0x0c1426), 0.45));
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    cairo_arc(cr, c, c, r - 1.5, 0, 2 * M_PI);
+    SetColor(cr, Mix(accent, Hex(0xffffff), 0.5), 0.9);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // Scaled inside the glyph's own box: Glyph masks in device space, so it wants no translation.
+    Glyph(cr, size, size, [glyph](cairo_t* g) {
+        cairo_scale(g, 0.72, 0.72);
+        glyph(g);
+    });
+}
+
 // --- Nine-slice skins ---
 
 // A skin must stretch: every band of the border looks the same along its length and the middle
@@ -581,6 +654,14 @@ std::vector<InterfacePiece> BuildPieces() {
         const int size = (draw == Back || draw == Close || draw == Prev || draw == Next) ? 96 : 128;
         pieces.push_back({path, size, size, {}, [size, draw = draw](cairo_t* cr) { Glyph(cr, size, size, draw); }});
     }
+    const std::pair<const char*, void (*)(cairo_t*)> statIcons[] = {{"Sprites/Icons/StatStrength", Dumbbell},
+                                                                     {"Sprites/Icons/StatAgility", Bolt},
+                                                                     {"Sprites/Icons/StatMastery", Star},
+                                                                     {"Sprites/Icons/StatIntelligence", Bulb}};
+    for (size_t i = 0; i < std::size(statIcons); ++i)
+        pieces.push_back({statIcons[i].first, 128, 128, {}, [accent = Stats[i].accent, draw = statIcons[i].second](cairo_t* cr) {
+                              StatIcon(cr, 128, accent, draw);
+                          }});
     pieces.push_back(SkinPiece("Sprites/Skins/ButtonPrimary", 96, 32, Button(0xffd84a, 0.5)));
     pieces.push_back(SkinPiece("Sprites/Skins/ButtonSecondary", 96, 32, Button(0x1aa576)));
     pieces.push_back(SkinPiece("Sprites/Skins/ButtonDanger", 96, 32, Button(0xc0392b)));
