@@ -3,6 +3,7 @@
 #include "services/PlayerSaveData.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -12,82 +13,228 @@
 namespace Tavolin::Services {
 
 using nlohmann::json;
-using nlohmann::ordered_json;
 
 // --- Writing ---
 
-void to_json(ordered_json& j, const CardStack& v) {
-    j = ordered_json::object();
-    j["id"] = v.id;
-    j["count"] = v.count;
+namespace {
+
+// Writes the record straight into one text buffer, laid out exactly as nlohmann's dump(2) lays
+// out the same values (two-space indent, ": " after keys, "[]" and "{}" when empty, UTF-8 kept
+// as it is), so files written before and after read and compare the same. No JSON tree is built:
+// a save happens after every change, and copying the whole record into one first cost as much as
+// the text itself.
+class SaveTextWriter {
+public:
+    explicit SaveTextWriter(std::string& out) : _out(out) {}
+
+    void Open(char bracket) {
+        _out += bracket;
+        ++_depth;
+        _empty = true;
+    }
+    void Close(char bracket) {
+        --_depth;
+        if (!_empty) NewLine();
+        _out += bracket;
+        _empty = false;
+    }
+    // Starts the next element of the open array.
+    void Item() {
+        if (!_empty) _out += ',';
+        NewLine();
+        _empty = false;
+    }
+    // Starts the next member of the open object; keys are our own plain names, never escaped.
+    void Key(std::string_view key) {
+        Item();
+        _out += '"';
+        _out += key;
+        _out += "\": ";
+    }
+
+    void Value(bool v) { _out += v ? "true" : "false"; }
+    void Value(std::int64_t v) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        _out.append(digits, end);
+    }
+    void Value(int v) { Value(static_cast<std::int64_t>(v)); }
+    void Value(std::string_view text);
+
+    template <class T>
+    void Member(std::string_view key, const T& v) {
+        Key(key);
+        Value(v);
+    }
+    void Member(std::string_view key, const std::vector<std::string>& list) {
+        Key(key);
+        Open('[');
+        for (const std::string& text : list) {
+            Item();
+            Value(text);
+        }
+        Close(']');
+    }
+    template <class T, class WriteRecord>
+    void Records(std::string_view key, const std::vector<T>& list, WriteRecord writeRecord) {
+        Key(key);
+        Open('[');
+        for (const T& record : list) {
+            Item();
+            Open('{');
+            writeRecord(*this, record);
+            Close('}');
+        }
+        Close(']');
+    }
+
+private:
+    std::string& _out;
+    int _depth = 0;
+    bool _empty = true;  // nothing written yet in the innermost open array or object
+
+    void NewLine() {
+        _out += '\n';
+        _out.append(static_cast<std::size_t>(2 * _depth), ' ');
+    }
+};
+
+// Length of the well-formed UTF-8 sequence starting at text[i] (RFC 3629: no overlong forms, no
+// surrogates, nothing past U+10FFFF), or 0 when it is not one.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < length || byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return length;
 }
 
-void to_json(ordered_json& j, const BoosterStack& v) {
-    j = ordered_json::object();
-    j["boosterId"] = v.boosterId;
-    j["count"] = v.count;
+void SaveTextWriter::Value(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    _out += '"';
+    // Plain runs are copied whole; only quotes, backslashes and control characters are escaped.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8SequenceLength(text, i);
+            // The same refusal nlohmann gives: a save that cannot be read back is not written.
+            if (length == 0) throw std::runtime_error("invalid UTF-8 in a text of the save at byte " + std::to_string(i));
+            i += length;
+            continue;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
+        _out.append(text.data() + run, i - run);
+        switch (c) {
+            case '"': _out += "\\\""; break;
+            case '\\': _out += "\\\\"; break;
+            case '\b': _out += "\\b"; break;
+            case '\f': _out += "\\f"; break;
+            case '\n': _out += "\\n"; break;
+            case '\r': _out += "\\r"; break;
+            case '\t': _out += "\\t"; break;
+            default:
+                _out += "\\u00";
+                _out += Hex[c >> 4];
+                _out += Hex[c & 15];
+        }
+        run = ++i;
+    }
+    _out.append(text.data() + run, text.size() - run);
+    _out += '"';
 }
 
-void to_json(ordered_json& j, const OfferClaim& v) {
-    j = ordered_json::object();
-    j["offerId"] = v.offerId;
-    j["lastClaimDate"] = v.lastClaimDate;
-    j["claimCount"] = v.claimCount;
+void WriteCardStack(SaveTextWriter& w, const CardStack& v) {
+    w.Member("id", v.id);
+    w.Member("count", v.count);
 }
 
-void to_json(ordered_json& j, const PackClaim& v) {
-    j = ordered_json::object();
-    j["packId"] = v.packId;
-    j["date"] = v.date;
-    j["count"] = v.count;
+void WriteBoosterStack(SaveTextWriter& w, const BoosterStack& v) {
+    w.Member("boosterId", v.boosterId);
+    w.Member("count", v.count);
 }
 
-void to_json(ordered_json& j, const DeckData& v) {
-    j = ordered_json::object();
-    j["name"] = v.name;
-    j["cardIds"] = v.cardIds;
+void WriteOfferClaim(SaveTextWriter& w, const OfferClaim& v) {
+    w.Member("offerId", v.offerId);
+    w.Member("lastClaimDate", v.lastClaimDate);
+    w.Member("claimCount", v.claimCount);
 }
 
-void to_json(ordered_json& j, const PlayerSaveData& v) {
-    j = ordered_json::object();
-    j["saveVersion"] = v.saveVersion;
-    j["playerId"] = v.playerId;
-    j["registered"] = v.registered;
-    j["nickname"] = v.nickname;
-    j["avatarId"] = v.avatarId;
-    j["frameId"] = v.frameId;
-    j["userbarBackgroundId"] = v.userbarBackgroundId;
-    j["titleId"] = v.titleId;
-    j["createdAtUnix"] = v.createdAtUnix;
-    j["crystals"] = v.crystals;
-    j["cards"] = v.cards;
-    j["unopenedBoosters"] = v.unopenedBoosters;
-    j["oneTimePurchases"] = v.oneTimePurchases;
-    j["offerClaims"] = v.offerClaims;
-    j["decks"] = v.decks;
-    j["activeDeckIndex"] = v.activeDeckIndex;
-    j["welcomeBonusGranted"] = v.welcomeBonusGranted;
-    j["welcomeBonusShown"] = v.welcomeBonusShown;
-    j["achievementsClaimed"] = v.achievementsClaimed;
-    j["unlockedAvatars"] = v.unlockedAvatars;
-    j["unlockedFrames"] = v.unlockedFrames;
-    j["unlockedTitles"] = v.unlockedTitles;
-    j["unlockedBackgrounds"] = v.unlockedBackgrounds;
-    j["redeemedCodes"] = v.redeemedCodes;
-    j["achievementsNotified"] = v.achievementsNotified;
-    j["boostersOpened"] = v.boostersOpened;
-    j["boostersBought"] = v.boostersBought;
-    j["welcomeBoostersPending"] = v.welcomeBoostersPending;
-    j["welcomeBoostersOpened"] = v.welcomeBoostersOpened;
-    j["nicknameChanges"] = v.nicknameChanges;
-    j["botBattlesPlayed"] = v.botBattlesPlayed;
-    j["botBattlesWon"] = v.botBattlesWon;
-    j["packClaims"] = v.packClaims;
+void WritePackClaim(SaveTextWriter& w, const PackClaim& v) {
+    w.Member("packId", v.packId);
+    w.Member("date", v.date);
+    w.Member("count", v.count);
+}
+
+void WriteDeck(SaveTextWriter& w, const DeckData& v) {
+    w.Member("name", v.name);
+    w.Member("cardIds", v.cardIds);
+}
+
+}  // namespace
+
+void SerializePlayerSaveData(const PlayerSaveData& v, std::string& out) {
+    out.clear();
+    SaveTextWriter w(out);
+    w.Open('{');
+    w.Member("saveVersion", v.saveVersion);
+    w.Member("playerId", v.playerId);
+    w.Member("registered", v.registered);
+    w.Member("nickname", v.nickname);
+    w.Member("avatarId", v.avatarId);
+    w.Member("frameId", v.frameId);
+    w.Member("userbarBackgroundId", v.userbarBackgroundId);
+    w.Member("titleId", v.titleId);
+    w.Member("createdAtUnix", v.createdAtUnix);
+    w.Member("crystals", v.crystals);
+    w.Records("cards", v.cards, WriteCardStack);
+    w.Records("unopenedBoosters", v.unopenedBoosters, WriteBoosterStack);
+    w.Member("oneTimePurchases", v.oneTimePurchases);
+    w.Records("offerClaims", v.offerClaims, WriteOfferClaim);
+    w.Records("decks", v.decks, WriteDeck);
+    w.Member("activeDeckIndex", v.activeDeckIndex);
+    w.Member("welcomeBonusGranted", v.welcomeBonusGranted);
+    w.Member("welcomeBonusShown", v.welcomeBonusShown);
+    w.Member("achievementsClaimed", v.achievementsClaimed);
+    w.Member("unlockedAvatars", v.unlockedAvatars);
+    w.Member("unlockedFrames", v.unlockedFrames);
+    w.Member("unlockedTitles", v.unlockedTitles);
+    w.Member("unlockedBackgrounds", v.unlockedBackgrounds);
+    w.Member("redeemedCodes", v.redeemedCodes);
+    w.Member("achievementsNotified", v.achievementsNotified);
+    w.Records("boostersOpened", v.boostersOpened, WriteBoosterStack);
+    w.Records("boostersBought", v.boostersBought, WriteBoosterStack);
+    w.Member("welcomeBoostersPending", v.welcomeBoostersPending);
+    w.Member("welcomeBoostersOpened", v.welcomeBoostersOpened);
+    w.Member("nicknameChanges", v.nicknameChanges);
+    w.Member("botBattlesPlayed", v.botBattlesPlayed);
+    w.Member("botBattlesWon", v.botBattlesWon);
+    w.Records("packClaims", v.packClaims, WritePackClaim);
+    w.Close('}');
 }
 
 std::string SerializePlayerSaveData(const PlayerSaveData& data) {
-    ordered_json j = data;
-    return j.dump(2);
+    std::string text;
+    SerializePlayerSaveData(data, text);
+    return text;
 }
 
 // --- Reading ---
