@@ -1,12 +1,14 @@
-// JSON form of the save record. Reading goes field by field so that one value of the wrong type
-// (a hand-edited file, an old bug) costs only that value, with a warning naming it.
+// JSON form of the save record: one key list, walked by a writer straight into a text buffer and by
+// a reader that goes field by field, so one value of the wrong type costs only that value.
 #include "services/PlayerSaveData.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/platform/Log.hpp"
 
@@ -14,9 +16,79 @@ namespace Tavolin::Services {
 
 using nlohmann::json;
 
-// --- Writing ---
-
 namespace {
+
+// --- Keys ---
+
+// Each record's keys in file order with the field each names: the one list that writing and
+// reading both walk, so the two can never disagree. `visit(key, field)` is called once per key.
+template <class R, class T>
+concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
+
+void VisitFields(RecordOf<CardStack> auto& v, auto&& visit) {
+    visit("id", v.id);
+    visit("count", v.count);
+}
+
+void VisitFields(RecordOf<BoosterStack> auto& v, auto&& visit) {
+    visit("boosterId", v.boosterId);
+    visit("count", v.count);
+}
+
+void VisitFields(RecordOf<OfferClaim> auto& v, auto&& visit) {
+    visit("offerId", v.offerId);
+    visit("lastClaimDate", v.lastClaimDate);
+    visit("claimCount", v.claimCount);
+}
+
+void VisitFields(RecordOf<PackClaim> auto& v, auto&& visit) {
+    visit("packId", v.packId);
+    visit("date", v.date);
+    visit("count", v.count);
+}
+
+void VisitFields(RecordOf<DeckData> auto& v, auto&& visit) {
+    visit("name", v.name);
+    visit("cardIds", v.cardIds);
+}
+
+void VisitFields(RecordOf<PlayerSaveData> auto& v, auto&& visit) {
+    visit("saveVersion", v.saveVersion);
+    visit("playerId", v.playerId);
+    visit("registered", v.registered);
+    visit("nickname", v.nickname);
+    visit("avatarId", v.avatarId);
+    visit("frameId", v.frameId);
+    visit("userbarBackgroundId", v.userbarBackgroundId);
+    visit("titleId", v.titleId);
+    visit("createdAtUnix", v.createdAtUnix);
+    visit("crystals", v.crystals);
+    visit("cards", v.cards);
+    visit("unopenedBoosters", v.unopenedBoosters);
+    visit("oneTimePurchases", v.oneTimePurchases);
+    visit("offerClaims", v.offerClaims);
+    visit("decks", v.decks);
+    visit("activeDeckIndex", v.activeDeckIndex);
+    visit("welcomeBonusGranted", v.welcomeBonusGranted);
+    visit("welcomeBonusShown", v.welcomeBonusShown);
+    visit("achievementsClaimed", v.achievementsClaimed);
+    visit("unlockedAvatars", v.unlockedAvatars);
+    visit("unlockedFrames", v.unlockedFrames);
+    visit("unlockedTitles", v.unlockedTitles);
+    visit("unlockedBackgrounds", v.unlockedBackgrounds);
+    visit("redeemedCodes", v.redeemedCodes);
+    visit("achievementsNotified", v.achievementsNotified);
+    visit("boostersOpened", v.boostersOpened);
+    visit("boostersBought", v.boostersBought);
+    visit("welcomeBoostersPending", v.welcomeBoostersPending);
+    visit("welcomeBoostersOpened", v.welcomeBoostersOpened);
+    visit("nicknameChanges", v.nicknameChanges);
+    visit("botBattlesPlayed", v.botBattlesPlayed);
+    visit("botBattlesWon", v.botBattlesWon);
+    visit("packClaims", v.packClaims);
+}
+
+// --- Writing ---
 
 // Writes the record straight into one text buffer, laid out exactly as nlohmann's dump(2) lays
 // out the same values (two-space indent, ": " after keys, "[]" and "{}" when empty, UTF-8 kept
@@ -75,17 +147,23 @@ public:
         }
         Close(']');
     }
-    template <class T, class WriteRecord>
-    void Records(std::string_view key, const std::vector<T>& list, WriteRecord writeRecord) {
+    // A list of nested records, each an object of its own keys.
+    template <class T>
+    void Member(std::string_view key, const std::vector<T>& list) {
         Key(key);
         Open('[');
         for (const T& record : list) {
             Item();
             Open('{');
-            writeRecord(*this, record);
+            VisitFields(record, *this);
             Close('}');
         }
         Close(']');
+    }
+    // The visitor of VisitFields: one member per key.
+    template <class T>
+    void operator()(std::string_view key, const T& v) {
+        Member(key, v);
     }
 
 private:
@@ -162,72 +240,13 @@ void SaveTextWriter::Value(std::string_view text) {
     _out += '"';
 }
 
-void WriteCardStack(SaveTextWriter& w, const CardStack& v) {
-    w.Member("id", v.id);
-    w.Member("count", v.count);
-}
-
-void WriteBoosterStack(SaveTextWriter& w, const BoosterStack& v) {
-    w.Member("boosterId", v.boosterId);
-    w.Member("count", v.count);
-}
-
-void WriteOfferClaim(SaveTextWriter& w, const OfferClaim& v) {
-    w.Member("offerId", v.offerId);
-    w.Member("lastClaimDate", v.lastClaimDate);
-    w.Member("claimCount", v.claimCount);
-}
-
-void WritePackClaim(SaveTextWriter& w, const PackClaim& v) {
-    w.Member("packId", v.packId);
-    w.Member("date", v.date);
-    w.Member("count", v.count);
-}
-
-void WriteDeck(SaveTextWriter& w, const DeckData& v) {
-    w.Member("name", v.name);
-    w.Member("cardIds", v.cardIds);
-}
-
 }  // namespace
 
-void SerializePlayerSaveData(const PlayerSaveData& v, std::string& out) {
+void SerializePlayerSaveData(const PlayerSaveData& data, std::string& out) {
     out.clear();
     SaveTextWriter w(out);
     w.Open('{');
-    w.Member("saveVersion", v.saveVersion);
-    w.Member("playerId", v.playerId);
-    w.Member("registered", v.registered);
-    w.Member("nickname", v.nickname);
-    w.Member("avatarId", v.avatarId);
-    w.Member("frameId", v.frameId);
-    w.Member("userbarBackgroundId", v.userbarBackgroundId);
-    w.Member("titleId", v.titleId);
-    w.Member("createdAtUnix", v.createdAtUnix);
-    w.Member("crystals", v.crystals);
-    w.Records("cards", v.cards, WriteCardStack);
-    w.Records("unopenedBoosters", v.unopenedBoosters, WriteBoosterStack);
-    w.Member("oneTimePurchases", v.oneTimePurchases);
-    w.Records("offerClaims", v.offerClaims, WriteOfferClaim);
-    w.Records("decks", v.decks, WriteDeck);
-    w.Member("activeDeckIndex", v.activeDeckIndex);
-    w.Member("welcomeBonusGranted", v.welcomeBonusGranted);
-    w.Member("welcomeBonusShown", v.welcomeBonusShown);
-    w.Member("achievementsClaimed", v.achievementsClaimed);
-    w.Member("unlockedAvatars", v.unlockedAvatars);
-    w.Member("unlockedFrames", v.unlockedFrames);
-    w.Member("unlockedTitles", v.unlockedTitles);
-    w.Member("unlockedBackgrounds", v.unlockedBackgrounds);
-    w.Member("redeemedCodes", v.redeemedCodes);
-    w.Member("achievementsNotified", v.achievementsNotified);
-    w.Records("boostersOpened", v.boostersOpened, WriteBoosterStack);
-    w.Records("boostersBought", v.boostersBought, WriteBoosterStack);
-    w.Member("welcomeBoostersPending", v.welcomeBoostersPending);
-    w.Member("welcomeBoostersOpened", v.welcomeBoostersOpened);
-    w.Member("nicknameChanges", v.nicknameChanges);
-    w.Member("botBattlesPlayed", v.botBattlesPlayed);
-    w.Member("botBattlesWon", v.botBattlesWon);
-    w.Records("packClaims", v.packClaims, WritePackClaim);
+    VisitFields(data, w);
     w.Close('}');
 }
 
@@ -273,8 +292,8 @@ public:
         }
     }
     // A list of nested records; an entry that is not an object is left out (a missing stack).
-    template <class T, class ReadItem>
-    void ReadList(const char* key, std::vector<T>& out, ReadItem readItem) const {
+    template <class T>
+    void Read(const char* key, std::vector<T>& out) const {
         const json* v = FindArray(key);
         if (!v) return;
         out.clear();
@@ -285,9 +304,15 @@ public:
                 continue;
             }
             T record;
-            readItem(FieldReader(item, Name(key) + "[" + std::to_string(i) + "]"), record);
+            VisitFields(record, FieldReader(item, Name(key) + "[" + std::to_string(i) + "]"));
             out.push_back(std::move(record));
         }
+    }
+
+    // The visitor of VisitFields: one field read per key.
+    template <class T>
+    void operator()(const char* key, T& field) const {
+        Read(key, field);
     }
 
 private:
@@ -349,72 +374,12 @@ private:
     }
 };
 
-void ReadCardStack(const FieldReader& r, CardStack& v) {
-    r.Read("id", v.id);
-    r.Read("count", v.count);
-}
-
-void ReadBoosterStack(const FieldReader& r, BoosterStack& v) {
-    r.Read("boosterId", v.boosterId);
-    r.Read("count", v.count);
-}
-
-void ReadOfferClaim(const FieldReader& r, OfferClaim& v) {
-    r.Read("offerId", v.offerId);
-    r.Read("lastClaimDate", v.lastClaimDate);
-    r.Read("claimCount", v.claimCount);
-}
-
-void ReadPackClaim(const FieldReader& r, PackClaim& v) {
-    r.Read("packId", v.packId);
-    r.Read("date", v.date);
-    r.Read("count", v.count);
-}
-
-void ReadDeck(const FieldReader& r, DeckData& v) {
-    r.Read("name", v.name);
-    r.Read("cardIds", v.cardIds);
-}
-
 }  // namespace
 
 PlayerSaveData PlayerSaveDataFromJson(const json& j) {
     if (!j.is_object()) throw std::runtime_error("the save is not a JSON object");
     PlayerSaveData v;
-    FieldReader r(j, {});
-    r.Read("saveVersion", v.saveVersion);
-    r.Read("playerId", v.playerId);
-    r.Read("registered", v.registered);
-    r.Read("nickname", v.nickname);
-    r.Read("avatarId", v.avatarId);
-    r.Read("frameId", v.frameId);
-    r.Read("userbarBackgroundId", v.userbarBackgroundId);
-    r.Read("titleId", v.titleId);
-    r.Read("createdAtUnix", v.createdAtUnix);
-    r.Read("crystals", v.crystals);
-    r.ReadList("cards", v.cards, ReadCardStack);
-    r.ReadList("unopenedBoosters", v.unopenedBoosters, ReadBoosterStack);
-    r.Read("oneTimePurchases", v.oneTimePurchases);
-    r.ReadList("offerClaims", v.offerClaims, ReadOfferClaim);
-    r.ReadList("decks", v.decks, ReadDeck);
-    r.Read("activeDeckIndex", v.activeDeckIndex);
-    r.Read("welcomeBonusGranted", v.welcomeBonusGranted);
-    r.Read("welcomeBonusShown", v.welcomeBonusShown);
-    r.Read("achievementsClaimed", v.achievementsClaimed);
-    r.Read("unlockedAvatars", v.unlockedAvatars);
-    r.Read("unlockedFrames", v.unlockedFrames);
-    r.Read("unlockedTitles", v.unlockedTitles);
-    r.Read("unlockedBackgrounds", v.unlockedBackgrounds);
-    r.Read("redeemedCodes", v.redeemedCodes);
-    r.Read("achievementsNotified", v.achievementsNotified);
-    r.ReadList("boostersOpened", v.boostersOpened, ReadBoosterStack);
-    r.ReadList("boostersBought", v.boostersBought, ReadBoosterStack);
-    r.Read("welcomeBoostersPending", v.welcomeBoostersPending);
-    r.Read("welcomeBoostersOpened", v.welcomeBoostersOpened);
-    r.Read("nicknameChanges", v.nicknameChanges);
-    r.Read("botBattlesPlayed", v.botBattlesPlayed);
-    r.Read("botBattlesWon", v.botBattlesWon);
-    r.ReadList("packClaims", v.packClaims, ReadPackClaim);
+    VisitFields(v, FieldReader(j, {}));
     return v;
 }
 
