@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -13,6 +14,7 @@
 #include "engine/platform/Application.hpp"
 #include "engine/platform/CommandLine.hpp"
 #include "engine/platform/Host.hpp"
+#include "engine/platform/ProcessClock.hpp"
 #include "engine/ui/ScriptRunner.hpp"
 #include "engine/ui/SdlInput.hpp"
 #include "engine/ui/UIRenderer.hpp"
@@ -28,6 +30,8 @@
 using namespace Tavolin::Engine;
 
 int main(int argc, char** argv) {
+    // First, so `--stats` can tell how long the process ran before main.
+    ProcessClock::ProcessStart();
 #if defined(__GLIBC__)
     // Scrolling the album decodes and frees card pictures of a few megabytes all the time. With
     // glibc's self-raising threshold those blocks move into the heap after the first free, and
@@ -63,8 +67,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The boot screen's pictures and font lookup take as long as the window takes to open: both
+    // at once.
+    std::thread bootScreen;
+    if (options.scene.empty() || options.scene == Tavolin::Scenes::BootSceneName)
+        bootScreen = std::thread(Tavolin::Scenes::PrepareBootScreen);
+
     Host host(options);
-    if (!host.Start()) return 1;
+    if (!host.Start()) {
+        if (bootScreen.joinable()) bootScreen.join();
+        return 1;
+    }
     host.SetDrawer(UIRenderer::Draw);
     if (SDL_Window* window = host.Window()) {
         SdlInput::Attach(window);
@@ -78,6 +91,7 @@ int main(int argc, char** argv) {
     if (!options.lang.empty())
         Tavolin::Loc::SetLanguage(options.lang == "ru" ? Tavolin::Data::GameLanguage::Russian
                                                        : Tavolin::Data::GameLanguage::English);
+    if (bootScreen.joinable()) bootScreen.join();
     SceneManager::LoadScene(options.scene.empty() ? Tavolin::Scenes::BootSceneName : options.scene);
     Tavolin::Boot::EventSystemBootstrap::Init();
     int code = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Application.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
@@ -25,6 +26,14 @@ constexpr float HeldLoadProgress = 0.9f;
 // Where the loading part of the bar ends: 0.2 + 0.7 × 0.9.
 constexpr float LoadedShare = 0.83f;
 constexpr double FinalPause = 0.15;
+// Of each frame spent waiting, the time given to decoding the authored pictures, so that the
+// main scene's first frame finds them ready. A frame at 60 per second has about 16 ms.
+constexpr double DecodeShare = 0.004;
+
+// A window draws the pictures; a headless run only decodes what something reads.
+void DecodeAhead() {
+    if (!Application::IsHeadless()) Texture::DecodeDeferred(DecodeShare);
+}
 }  // namespace
 
 void BootController::Start() { StartRoutine(Boot()); }
@@ -48,6 +57,7 @@ Routine BootController::Boot() {
     load->SetAllowSceneActivation(false);
     while (load->Progress() < HeldLoadProgress) {
         SetProgress(0.2f + 0.7f * load->Progress());
+        DecodeAhead();
         co_await NextFrame();
     }
 
@@ -56,6 +66,7 @@ Routine BootController::Boot() {
         if (elapsed >= minimumDuration) break;
         const float share = std::clamp(static_cast<float>(elapsed / minimumDuration), 0.f, 1.f);
         SetProgress(std::max(LoadedShare, LoadedShare + (1 - LoadedShare) * share));
+        DecodeAhead();
         co_await NextFrame();
     }
 

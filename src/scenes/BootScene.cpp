@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/Font.hpp"
 #include "engine/render/ProceduralSprites.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -62,6 +63,12 @@ struct Skins {
     std::shared_ptr<Sprite> fill = MakeBarFill(int(BarSize.x - 2 * BarInset), int(BarSize.y - 2 * BarInset));
 };
 
+// Drawn once, by whichever thread asks first; the others wait for it.
+const Skins& BootSkins() {
+    static const Skins skins;
+    return skins;
+}
+
 Text* AddLabel(GameObject* object, std::string text, float size, FontStyle style, Color color,
                TextAnchor alignment = TextAnchor::MiddleCenter) {
     auto* label = object->AddComponent<Text>();
@@ -75,7 +82,7 @@ Text* AddLabel(GameObject* object, std::string text, float size, FontStyle style
 }
 
 void Build(Scene&) {
-    static const Skins skins;
+    const Skins& skins = BootSkins();
 
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -125,5 +132,13 @@ void Build(Scene&) {
 }  // namespace
 
 void RegisterBootScene() { SceneManager::Register(BootSceneName, Build); }
+
+void PrepareBootScreen() {
+    BootSkins();
+    UI::Kit::WindgradSky();
+    // Fontconfig reads its whole configuration on the first lookup; the answer itself is not
+    // kept here, the text renderer asks again and then finds it quickly.
+    FontLibrary::FindFile(FontLibrary::PrimaryFamily, FontStyle::Regular);
+}
 
 }  // namespace Tavolin::Scenes

@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <type_traits>
 
 #include "RequiredKeys.hpp"
 #include "RequiredSprites.hpp"
@@ -67,6 +68,9 @@ public:
     // --- References ---
 
     // A named reference must load as T. Returns the path when one is named and loads.
+    // A picture's pixels are decoded when the game first draws it; the check decodes them now.
+    static bool Decodes(const Engine::Sprite& sprite) { return sprite.texture && sprite.texture->Surface(); }
+
     template <class T>
     std::optional<std::string> Ref(const std::string& where, const json& value) {
         if (value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty())) return std::nullopt;
@@ -75,9 +79,16 @@ public:
             return std::nullopt;
         }
         const std::string path = value.get<std::string>();
-        if (!Engine::Resources::Load<T>(path)) {
+        const auto loaded = Engine::Resources::Load<T>(path);
+        if (!loaded) {
             Problem(where + ": \"" + path + "\" does not resolve");
             return std::nullopt;
+        }
+        if constexpr (std::is_same_v<T, Engine::Sprite>) {
+            if (!Decodes(*loaded)) {
+                Problem(where + ": \"" + path + "\" does not decode");
+                return std::nullopt;
+            }
         }
         return path;
     }
@@ -339,6 +350,10 @@ public:
             const auto sprite = Engine::Resources::Load<Engine::Sprite>(required.path);
             if (!sprite) {
                 Problem("interface picture " + required.path + " is missing");
+                continue;
+            }
+            if (!Decodes(*sprite)) {
+                Problem("interface picture " + required.path + " does not decode");
                 continue;
             }
             if (!required.skin) continue;

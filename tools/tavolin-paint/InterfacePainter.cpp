@@ -628,4 +628,6 @@ std::string SkinBordersJson() {
 
 std::string LetteringFamily() { return Family(); }
 
+void PaintCrystal(cairo_t* cr, double size) { CrystalIcon(cr, size, false); }
+
 } // namespace Paint

@@ -28,6 +28,9 @@ const std::vector<InterfacePiece>& InterfacePieces();
 // to slice; the text is the same on every run.
 std::string SkinBordersJson();
 
+// The currency's faceted sky-crystal, drawn into a size x size box at the origin.
+void PaintCrystal(cairo_t* cr, double size);
+
 // The family the lettering resolved to ("Roboto Condensed", or the fallback when it is missing).
 std::string LetteringFamily();
 

@@ -28,6 +28,7 @@
 
 #include "CardArtPainter.hpp"
 #include "CosmeticPainter.hpp"
+#include "IconPainter.hpp"
 #include "InterfacePainter.hpp"
 
 namespace {
@@ -36,6 +37,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* Usage =
     "Usage: tavolin-paint CONTENT_DIR OUT_DIR\n"
+    "       tavolin-paint --icon FILE [SIZE]\n"
     "       tavolin-paint --help\n"
     "\n"
     "Reads CONTENT_DIR/cards.tsv and CONTENT_DIR/data/**/*.json and writes, as PNG:\n"
@@ -45,6 +47,7 @@ constexpr const char* Usage =
     "                                   glyphs, nine-slice skins)\n"
     "  OUT_DIR/Sprites/Skins/borders.json  where each skin is sliced: [left, bottom, right, top]\n"
     "  OUT_DIR/contact-sheet.png        all of it small, for review\n"
+    "With --icon, writes only the application icon, SIZE x SIZE pixels (default 256), as PNG.\n"
     "The pictures depend only on ids and paths, so every run draws the same pixels.\n"
     "Exit status 1, with the reason on one line, when anything fails.\n";
 
@@ -456,6 +459,25 @@ int Run(const fs::path& contentDir, const fs::path& outDir) {
     return 0;
 }
 
+// The desktop's icon; sizes outside 16..1024 are refused rather than drawn as a blur or a giant.
+int WriteIcon(const fs::path& file, const std::string& sizeArg) {
+    int size = 0;
+    try {
+        size_t used = 0;
+        size = std::stoi(sizeArg, &used);
+        if (used != sizeArg.size()) size = 0;
+    } catch (const std::exception&) {
+        size = 0;
+    }
+    if (size < 16 || size > 1024) return Fail("icon size must be a whole number from 16 to 1024: " + sizeArg);
+    SurfacePtr icon(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size), cairo_surface_destroy);
+    cairo_t* cr = cairo_create(icon.get());
+    Paint::PaintAppIcon(cr, size);
+    cairo_destroy(cr);
+    WritePng(icon.get(), file);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -464,11 +486,13 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stdout);
         return 0;
     }
-    if (args.size() != 2) {
+    const bool icon = !args.empty() && args[0] == "--icon" && (args.size() == 2 || args.size() == 3);
+    if (!icon && (args.size() != 2 || args[0].rfind("--", 0) == 0)) {
         std::fputs(Usage, stderr);
         return 1;
     }
     try {
+        if (icon) return WriteIcon(args[1], args.size() == 3 ? args[2] : "256");
         return Run(args[0], args[1]);
     } catch (const std::exception& e) {
         return Fail(e.what());

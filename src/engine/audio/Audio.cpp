@@ -27,6 +27,14 @@ NullAudioBackend* Audio::Null() {
 }
 
 void Audio::Initialize(bool headless) {
+    std::shared_ptr<const AudioClip> music;
+    bool loop = false;
+    float volume = 1;
+    if (_null) {
+        music = _null->Music();
+        loop = _null->MusicLoops();
+        volume = _null->MusicVolume();
+    }
     Shutdown();
     if (headless) {
         Log::Warning("[Audio] Headless run: sounds are recorded, not played");
@@ -47,6 +55,7 @@ void Audio::Initialize(bool headless) {
     }
     _null = nullptr;
     _backend = std::move(mixer);
+    if (music) _backend->PlayMusic(std::move(music), loop, volume);
 }
 
 void Audio::Shutdown() {

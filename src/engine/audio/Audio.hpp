@@ -12,7 +12,8 @@ namespace Tavolin::Engine {
 class Audio {
 public:
     // Opens the audio device unless headless; on any failure falls back to the null back end and
-    // says so in one log line. Calling it again starts over.
+    // says so in one log line. Calling it again starts over. Music the null back end was playing
+    // carries on through the opened device (the device may open after the first frames).
     static void Initialize(bool headless);
     // Never null: until Initialize, and after Shutdown, a null back end stands in.
     static AudioBackend& Backend();

@@ -34,6 +34,9 @@ public:
     const std::vector<AudioPlay>& Plays() const { return _plays; }
     void ClearPlays() { _plays.clear(); }
     float MusicVolume() const { return _musicVolume; }
+    // What a real back end taking over needs to carry the music on.
+    const std::shared_ptr<const AudioClip>& Music() const { return _music; }
+    bool MusicLoops() const { return _musicLoop; }
 
 private:
     std::vector<AudioPlay> _plays;

@@ -143,9 +143,17 @@ void SceneManager::ProcessAsyncLoads() {
         float loaded = op->_preloadTotal == 0 ? 1.f
                                               : static_cast<float>(op->_preloadDone) / static_cast<float>(op->_preloadTotal);
         op->_progress = 0.9f * loaded;
-        if (loaded < 1.f || !op->_allowActivation) continue;
+        if (loaded < 1.f) continue;
+        if (!op->_allowActivation) {
+            // Held back: the waiting time builds the scene, one scene per frame.
+            if (op->_prepared || !IsRegistered(op->_sceneName)) continue;
+            op->_prepared = std::unique_ptr<Scene>(new Scene(op->_sceneName, ++s.nextHandle));
+            Build(*op->_prepared);
+            break;
+        }
         s.asyncLoads.erase(s.asyncLoads.begin() + static_cast<long>(i));
-        if (IsRegistered(op->_sceneName)) Activate(op->_sceneName, op->_mode);
+        if (IsRegistered(op->_sceneName)) Activate(op->_sceneName, op->_mode, std::move(op->_prepared));
+        else DestroyPrepared(*op);
         op->_progress = 1.f;
         op->_done = true;
         op->Completed().Raise();
@@ -161,9 +169,25 @@ void SceneManager::ProcessDeferredLoads() {
     Activate(name, mode);
 }
 
-Scene* SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
+void SceneManager::Build(Scene& scene) {
     auto& s = State();
-    const SceneDefinition& def = s.registry.find(name)->second;
+    const SceneDefinition& def = s.registry.find(scene.Name())->second;
+    // Objects built now stay asleep until the scene loads, so builders can set every field
+    // before Awake and OnEnable run.
+    Scene* outer = s.building;
+    s.building = &scene;
+    if (def.build) def.build(scene);
+    s.building = outer;
+}
+
+void SceneManager::DestroyPrepared(AsyncOperation& op) {
+    if (!op._prepared) return;
+    for (GameObject* root : op._prepared->RootObjects()) World::DestroyNow(root);
+    op._prepared.reset();
+}
+
+Scene* SceneManager::Activate(const std::string& name, LoadSceneMode mode, std::unique_ptr<Scene> prepared) {
+    auto& s = State();
     if (mode == LoadSceneMode::Single) {
         // The old scenes go first, so that the new one never shares the screen with them.
         auto old = std::move(s.loaded);
@@ -171,16 +195,12 @@ Scene* SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
         for (auto& scene : old)
             for (GameObject* root : scene->RootObjects()) World::DestroyNow(root);
     }
-    auto owned = std::unique_ptr<Scene>(new Scene(name, ++s.nextHandle));
+    const bool built = prepared != nullptr;
+    std::unique_ptr<Scene> owned = built ? std::move(prepared) : std::unique_ptr<Scene>(new Scene(name, ++s.nextHandle));
     Scene* scene = owned.get();
     if (mode == LoadSceneMode::Single) s.loaded.insert(s.loaded.begin(), std::move(owned));
     else s.loaded.push_back(std::move(owned));
-    // Objects built now stay asleep until the build is complete, so builders can set every
-    // field before Awake and OnEnable run.
-    Scene* outer = s.building;
-    s.building = scene;
-    if (def.build) def.build(*scene);
-    s.building = outer;
+    if (!built) Build(*scene);
     scene->_loaded = true;
     for (GameObject* root : scene->RootObjects()) root->RefreshActivation();
     SceneLoaded().Raise(*scene, mode);
@@ -196,6 +216,7 @@ void SceneManager::Reset(bool keepRegistrations) {
     if (s.persistent)
         for (GameObject* root : s.persistent->RootObjects()) World::DestroyNow(root);
     s.persistent.reset();
+    for (auto& op : s.asyncLoads) DestroyPrepared(*op);
     s.asyncLoads.clear();
     s.deferredLoad.reset();
     s.building = nullptr;

@@ -51,6 +51,8 @@ struct SceneDefinition {
 
 // A scene load in progress. Progress climbs to 0.9 while the preloads complete; with
 // activation allowed the scene then activates at the start of a frame and progress becomes 1.
+// While activation is held back the scene is built ahead, asleep and out of sight, so that the
+// switch itself only wakes it.
 class AsyncOperation {
 public:
     float Progress() const { return _progress; }
@@ -69,6 +71,7 @@ private:
     float _progress = 0;
     bool _done = false;
     bool _allowActivation = true;
+    std::unique_ptr<Scene> _prepared;  // built while activation is held back
 };
 
 class SceneManager {
@@ -103,7 +106,11 @@ public:
     static Scene* CreationScene();
 
 private:
-    static Scene* Activate(const std::string& name, LoadSceneMode mode);
+    // Builds the scene without loading it: its objects stay asleep and no frame sees them.
+    static void Build(Scene& scene);
+    // Loads the scene, built now or, when given, ahead.
+    static Scene* Activate(const std::string& name, LoadSceneMode mode, std::unique_ptr<Scene> prepared = nullptr);
+    static void DestroyPrepared(AsyncOperation& op);
 };
 
 }  // namespace Tavolin::Engine

@@ -3,17 +3,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ostream>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioResources.hpp"
 #include "engine/core/RectTransform.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/FrameStatistics.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
+#include "engine/platform/ProcessClock.hpp"
 #include "engine/platform/Resources.hpp"
 #include "engine/render/NullRenderer.hpp"
 #include "engine/render/RenderResources.hpp"
@@ -31,6 +34,7 @@ double Seconds(SteadyClock::time_point from, SteadyClock::time_point to) {
 
 Host::Host(HostOptions options) : _options(std::move(options)) {
     if (_options.stats) _stats = std::make_unique<FrameStatistics>();
+    ProcessClock::ProcessStart();  // fixed now at the latest, in case main did not
 }
 
 Host::~Host() {
@@ -66,7 +70,7 @@ bool Host::Start() {
     PixelSize size = window->OutputSize();
     Screen::SetSize(size.w, size.h);
     _renderer = std::move(window);
-    Audio::Initialize(false);
+    _audioPending = true;  // after the first frame
     return true;
 }
 
@@ -105,6 +109,12 @@ void Host::Frame(double realDelta) {
     _renderer->EndFrame();
     const auto presented = SteadyClock::now();
     World::EndFrame();
+    // Opening the audio device takes as long as a few frames, so the first frame shows before
+    // it; music started meanwhile carries on through the device.
+    if (_audioPending) {
+        _audioPending = false;
+        Audio::Initialize(false);
+    }
     Audio::Advance(Time::UnscaledDeltaTime());
     if (_stats) {
         FrameStatistics::Phases phases;
@@ -114,6 +124,14 @@ void Host::Frame(double realDelta) {
         phases.present = Seconds(drawn, presented);
         phases.end = Seconds(presented, SteadyClock::now());
         _stats->AddFrame(phases, _renderer->FrameStats());
+        if (_stats->Frames() == 1) _firstPresented = presented;
+        // The scene drawn is the one active after the start-of-frame switch; a scene switched
+        // to at the end of this frame shows from the next.
+        const std::vector<Scene*> loaded = SceneManager::LoadedScenes();
+        if (!loaded.empty() && loaded.front()->Handle() != _shownScene) {
+            _shownScene = loaded.front()->Handle();
+            _scenesShown.push_back({loaded.front()->Name(), presented});
+        }
     }
 }
 
@@ -124,6 +142,23 @@ void Host::PrintStatistics(std::ostream& out) const {
         setup = "window, renderer " + window->BackendName() + (_options.vsync ? ", vsync on" : ", vsync off");
     double wall = _stats->Frames() ? Seconds(_firstFrame, SteadyClock::now()) : 0;
     _stats->Print(out, setup, wall);
+    PrintStartup(out);
+}
+
+void Host::PrintStartup(std::ostream& out) const {
+    if (_stats->Frames() == 0) return;
+    char s[240];
+    std::snprintf(s, sizeof s, "start      first frame presented %.1f ms after process start (main began at %.1f ms; %s)\n",
+                  ProcessClock::MillisecondsSinceStart(_firstPresented),
+                  ProcessClock::MillisecondsSinceStart(ProcessClock::FirstCall()),
+                  ProcessClock::KnowsKernelStart() ? "start from /proc/self/stat, 10 ms ticks"
+                                                   : "counted from main, the start is unknown");
+    out << s;
+    for (const SceneShown& shown : _scenesShown) {
+        std::snprintf(s, sizeof s, "start      scene %s interactive at %.1f ms (its first frame presented)\n",
+                      shown.name.c_str(), ProcessClock::MillisecondsSinceStart(shown.presented));
+        out << s;
+    }
 }
 
 int Host::Run() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -26,8 +27,8 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    // Opens the window (unless headless) and the audio device; false (logged) when the
-    // window cannot be opened.
+    // Opens the window (unless headless); the audio device opens after the first frame. False
+    // (logged) when the window cannot be opened.
     bool Start();
     // Runs frames until the window closes, the game quits or the frame limit is reached.
     // Returns the process exit code.
@@ -55,6 +56,8 @@ public:
 
 private:
     void PumpEvents();
+    // The start-up lines of `--stats`: when the first frame and each scene's first frame showed.
+    void PrintStartup(std::ostream& out) const;
 
     HostOptions _options;
     std::unique_ptr<Renderer> _renderer;
@@ -63,8 +66,17 @@ private:
     std::vector<std::function<void()>> _queuedInput;
     std::unique_ptr<FrameStatistics> _stats;
     std::chrono::steady_clock::time_point _firstFrame{};
+    // With options.stats: when each scene that became active was first presented.
+    struct SceneShown {
+        std::string name;
+        std::chrono::steady_clock::time_point presented;
+    };
+    std::vector<SceneShown> _scenesShown;
+    std::chrono::steady_clock::time_point _firstPresented{};
+    int _shownScene = 0;  // handle of the scene in the last presented frame
     bool _sdlVideo = false;
     bool _closed = false;
+    bool _audioPending = false;  // a window's audio device opens after the first frame
 };
 
 }  // namespace Tavolin::Engine

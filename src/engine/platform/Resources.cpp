@@ -190,6 +190,13 @@ std::filesystem::path Resources::Root() {
             base = path;
             SDL_free(path);
         }
+        // The build tree keeps assets/ beside the executable; an installed game keeps them in
+        // <prefix>/share/tavolin/assets, beside the <prefix>/bin it runs from.
+        std::error_code error;
+        if (!std::filesystem::is_directory(base / "assets", error)) {
+            auto installed = (base / ".." / "share" / "tavolin" / "assets").lexically_normal();
+            if (std::filesystem::is_directory(installed, error)) return installed;
+        }
         return base / "assets";
     }();
     return besideExecutable;

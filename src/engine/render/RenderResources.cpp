@@ -61,13 +61,14 @@ void ApplySideFile(Sprite& sprite, const std::filesystem::path& file) {
 }  // namespace
 
 void RegisterRenderResourceTypes() {
+    // Decoded when first drawn: loading the configuration brings every authored picture along.
     Resources::RegisterType<Texture>(TextureExtensions, [](const Bytes& data, const std::string&) {
-        return Texture::FromEncoded(data);
+        return Texture::FromEncodedDeferred(data);
     });
     Resources::RegisterType<Sprite>(SpriteExtensions, [](const Bytes& data, const std::string& path) -> std::shared_ptr<Sprite> {
         // One GPU copy per picture: the sprite shares the texture cached under the same path.
         std::shared_ptr<const Texture> texture = Resources::Load<Texture>(path);
-        if (!texture) texture = Texture::FromEncoded(data);
+        if (!texture) texture = Texture::FromEncodedDeferred(data);
         auto sprite = Sprite::FromTexture(std::move(texture));
         if (!sprite) return nullptr;
         if (auto side = SideFile(path)) ApplySideFile(*sprite, *side);

@@ -14,9 +14,12 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Tavolin::Engine {
 
@@ -97,18 +100,28 @@ JpegResult DecodeJpegRgba(const uint8_t* bytes, size_t size, SDL_Surface** out, 
     return JpegResult::Decoded;
 }
 
+// Deferred textures not yet decoded, in the order they were made. Entries of textures freed or
+// decoded meanwhile are dropped as the queue is worked through.
+std::deque<std::weak_ptr<const Texture>>& DeferredQueue() {
+    static std::deque<std::weak_ptr<const Texture>> queue;
+    return queue;
+}
+
+// Only the two formats we ship, and only files whose structure and size check out: no other
+// decoder is in reach of whatever bytes arrive, and no file can make one run away.
+std::optional<ImageHeader> AcceptedHeader(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
+    std::string why;
+    std::optional<ImageHeader> header = ImageHeader::Read(bytes, &why);
+    if (!header) Log::Warning("[Render] Image refused: " + why);
+    return header;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-    // Only the two formats we ship, and only files whose structure and size check out: no other
-    // decoder is in reach of whatever bytes arrive, and no file can make one run away.
-    std::string why;
-    const std::optional<ImageHeader> header = ImageHeader::Read(bytes, &why);
-    if (!header) {
-        Log::Warning("[Render] Image refused: " + why);
-        return nullptr;
-    }
+    const std::optional<ImageHeader> header = AcceptedHeader(bytes);
+    if (!header) return nullptr;
     if (header->format == ImageHeader::Format::Jpeg) {
         SDL_Surface* surface = nullptr;
         char jpegError[JMSG_LENGTH_MAX];
@@ -127,6 +140,35 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes) {
         return nullptr;
     }
     return FromSurface(surface);
+}
+
+std::shared_ptr<Texture> Texture::FromEncodedDeferred(std::vector<uint8_t> bytes) {
+    const std::optional<ImageHeader> header = AcceptedHeader(bytes);
+    if (!header) return nullptr;
+    auto texture = std::shared_ptr<Texture>(new Texture(std::move(bytes), header->width, header->height));
+    DeferredQueue().push_back(texture);
+    return texture;
+}
+
+size_t Texture::DecodeDeferred(double budgetSeconds) {
+    auto& queue = DeferredQueue();
+    const auto start = std::chrono::steady_clock::now();
+    bool decodedOne = false;
+    while (!queue.empty()) {
+        if (decodedOne && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= budgetSeconds)
+            break;
+        std::shared_ptr<const Texture> texture = queue.front().lock();
+        queue.pop_front();
+        if (!texture || texture->IsDecoded()) continue;
+        texture->Decode();
+        decodedOne = true;
+    }
+    // Drop what is already done, so the count is of textures that still wait.
+    std::erase_if(queue, [](const std::weak_ptr<const Texture>& weak) {
+        auto texture = weak.lock();
+        return !texture || texture->IsDecoded();
+    });
+    return queue.size();
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
@@ -158,9 +200,31 @@ Texture::Texture(SDL_Surface* rgbaSurface) : _surface(rgbaSurface), _width(rgbaS
     SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_BLEND);
 }
 
+Texture::Texture(std::vector<uint8_t> encoded, int width, int height)
+    : _encoded(std::move(encoded)), _width(width), _height(height) {}
+
+void Texture::Decode() const {
+    if (_encoded.empty()) return;
+    const std::vector<uint8_t> bytes = std::move(_encoded);
+    _encoded.clear();
+    std::shared_ptr<Texture> decoded = FromEncoded(bytes);
+    // The size was promised by the header; a decoder that disagrees is not believed.
+    if (!decoded || decoded->_width != _width || decoded->_height != _height) {
+        if (decoded) Log::Warning("[Render] Image decoded to another size than its header gives");
+        return;  // nothing to draw from now on: the texture behaves as destroyed
+    }
+    _surface = std::exchange(decoded->_surface, nullptr);
+}
+
+SDL_Surface* Texture::Surface() const {
+    Decode();
+    return _surface;
+}
+
 Texture::~Texture() { Destroy(); }
 
 Rgba8 Texture::PixelAt(int x, int y) const {
+    Decode();
     if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return {};
     const auto* row = static_cast<const uint8_t*>(_surface->pixels) + static_cast<ptrdiff_t>(y) * _surface->pitch;
     const uint8_t* p = row + x * 4;  // RGBA32 is bytes r, g, b, a in memory order
@@ -174,6 +238,7 @@ void Texture::SetFilter(TextureFilter filter) {
 }
 
 SDL_Texture* Texture::Native(SDL_Renderer* renderer) const {
+    Decode();
     if (!_surface || !renderer) return nullptr;
     const uint64_t generation = SdlRenderer::LiveGeneration(renderer);
     if (generation == 0) return nullptr;
@@ -211,6 +276,8 @@ void Texture::Destroy() {
     _natives.clear();
     if (_surface) SDL_FreeSurface(_surface);
     _surface = nullptr;
+    _encoded.clear();
+    _encoded.shrink_to_fit();
     _width = _height = 0;
 }
 

@@ -1,6 +1,7 @@
 // The confirmation: texts in, one answer out.
 #include "ui/menu/ConfirmPopup.hpp"
 
+#include "engine/core/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
@@ -9,7 +10,7 @@
 namespace Tavolin::UI {
 
 void ConfirmPopup::Awake() {
-    if (confirmButton) _buttons += confirmButton->Clicked().Subscribe([this] { Finish(true); });
+    if (confirmButton) _buttons += confirmButton->Clicked().Subscribe([this] { OnConfirmTapped(); });
     if (cancelButton) _buttons += cancelButton->Clicked().Subscribe([this] { Finish(false); });
 }
 
@@ -20,12 +21,18 @@ void ConfirmPopup::Show(Options options) {
     if (cancelLabel) cancelLabel->text = options.cancelText.empty() ? Loc::Get("common.cancel") : options.cancelText;
     _onConfirm = std::move(options.onConfirm);
     _onCancel = std::move(options.onCancel);
+    _confirmArmedAt = Engine::Time::UnscaledTime() + options.confirmDelaySeconds;
     Open();
 }
 
 bool ConfirmPopup::Back() {
     Finish(false);
     return true;
+}
+
+void ConfirmPopup::OnConfirmTapped() {
+    if (Engine::Time::UnscaledTime() < _confirmArmedAt) return;
+    Finish(true);
 }
 
 void ConfirmPopup::Finish(bool confirmed) {

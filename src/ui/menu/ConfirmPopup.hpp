@@ -25,6 +25,9 @@ public:
         std::function<void()> onCancel;
         std::string confirmText;
         std::string cancelText;
+        // A confirm tap sooner than this after Show is ignored and the question stays: for a
+        // question whose confirm button appears under a finger that may still be tapping.
+        double confirmDelaySeconds = 0;
     };
 
     // --- Authored ---
@@ -43,8 +46,10 @@ protected:
 
 private:
     void Finish(bool confirmed);
+    void OnConfirmTapped();
 
     std::function<void()> _onConfirm, _onCancel;
+    double _confirmArmedAt = 0;  // unscaled time from which a confirm tap counts
     Engine::SubscriptionSet _buttons;
 };
 

@@ -38,6 +38,11 @@ void BoosterShopItem::Bind(BoosterPtr booster) {
     Refresh();
 }
 
+void BoosterShopItem::BindHeld(BoosterPtr booster) {
+    _heldOnly = true;
+    Bind(std::move(booster));
+}
+
 void BoosterShopItem::SetQuantity(int q) {
     _quantity = std::clamp(q, 1, std::max(1, maxQuantity));
     Refresh();
@@ -49,6 +54,18 @@ void BoosterShopItem::Refresh() {
     const Data::BoosterDefinition& booster = *_booster;
     auto* boosters = GameServices::Boosters();
     if (nameLabel) nameLabel->text = ToUpper(Loc::Format("shop.booster_name", booster.displayName.Get(Loc::Language())));
+    const int unopened = boosters ? boosters->GetUnopenedCount(booster.id) : 0;
+    if (openButton) openButton->GetGameObject()->SetActive(unopened > 0);
+    if (openLabel) openLabel->text = ToUpper(Loc::Format("shop.open_x", unopened));
+
+    // A held booster has no price here, so nothing of the buying shows.
+    if (priceRow) priceRow->SetActive(!_heldOnly);
+    if (giftNote) giftNote->SetActive(_heldOnly);
+    if (buyButton) buyButton->GetGameObject()->SetActive(!_heldOnly);
+    if (_heldOnly) {
+        if (quantityRow) quantityRow->SetActive(false);
+        return;
+    }
 
     bool purchased = false;
     if (booster.oneTimePurchase) {
@@ -64,10 +81,6 @@ void BoosterShopItem::Refresh() {
 
     if (buyButton) buyButton->SetInteractable(!purchased);
     if (buyLabel) buyLabel->text = ToUpper(Loc::Get(purchased ? "shop.purchased" : "shop.buy"));
-
-    const int unopened = boosters ? boosters->GetUnopenedCount(booster.id) : 0;
-    if (openButton) openButton->GetGameObject()->SetActive(unopened > 0);
-    if (openLabel) openLabel->text = ToUpper(Loc::Format("shop.open_x", unopened));
 }
 
 }  // namespace Tavolin::UI

@@ -1,6 +1,7 @@
 // One booster in the shop's showcase: its pack picture, name and price, the quantity to buy,
 // the buy button (which reads "purchased" for a one-time booster already bought) and the open
-// button with the number of boosters of this kind waiting to be opened.
+// button with the number of boosters of this kind waiting to be opened. A booster the player
+// holds but the shop does not sell shows only its picture, its name and the open button.
 #pragma once
 
 #include "data/AssetRef.hpp"
@@ -25,6 +26,8 @@ public:
     Engine::Image* packImage = nullptr;
     Engine::Text* nameLabel = nullptr;
     Engine::Text* priceLabel = nullptr;
+    Engine::GameObject* priceRow = nullptr;  // the price with its crystal; optional
+    Engine::GameObject* giftNote = nullptr;  // shown instead of the price on a held gift; optional
     Engine::Button* minusButton = nullptr;
     Engine::Button* plusButton = nullptr;
     Engine::Text* quantityLabel = nullptr;
@@ -43,6 +46,9 @@ public:
     int Quantity() const { return _quantity; }
 
     void Bind(BoosterPtr booster);
+    // Binds a booster that is only held, never sold here: the buy part stays hidden.
+    void BindHeld(BoosterPtr booster);
+    bool IsHeldOnly() const { return _heldOnly; }
     void Refresh();
     // q clamped to [1, maxQuantity], then a refresh.
     void SetQuantity(int q);
@@ -53,6 +59,7 @@ protected:
 private:
     BoosterPtr _booster;
     int _quantity = 1;
+    bool _heldOnly = false;
     Engine::Event<const BoosterPtr&, int> _buyRequested;
     Engine::Event<const BoosterPtr&> _openRequested;
     Engine::SubscriptionSet _buttons;

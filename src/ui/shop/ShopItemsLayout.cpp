@@ -88,6 +88,11 @@ BoosterShopItem* BuildBoosterShopItem(GameObject* parent) {
     item->nameLabel = Label(name, "Text", TextRole::Heading);
     item->priceLabel = CrystalAmount(column, "Price", TopLeft, {0, -72}, {400, 64}, 60);
     item->priceLabel->fontSize = item->priceLabel->maxSize = Type::Title;
+    item->priceRow = item->priceLabel->GetGameObject()->Parent();
+    // Where a sold pack shows its price, a gift says it is already the player's.
+    item->giftNote = TopBand("GiftNote", column, -72, 120);
+    Label(item->giftNote, "Text", TextRole::Caption, "shop.gift_note");
+    item->giftNote->SetActive(false);
     BuildQuantityRow(*item, column);
 
     const float buttonWidth = (596 - Space::Gap) / 2;

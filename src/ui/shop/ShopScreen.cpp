@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "audio/AudioManager.hpp"
 #include "boot/GameServices.hpp"
@@ -37,8 +38,20 @@ const Data::ShopConfig* Shop() {
 }
 
 // "STARTER (3)": the heading in capitals with the number of entries it lists.
+std::string CountedTitle(const std::string& title, size_t count) {
+    return Data::InvariantText::ToUpper(title + " (" + std::to_string(count) + ")");
+}
 std::string CountedTitle(const Data::LocalizedString& title, size_t count) {
-    return Data::InvariantText::ToUpper(title.Get(Loc::Language()) + " (" + std::to_string(count) + ")");
+    return CountedTitle(title.Get(Loc::Language()), count);
+}
+
+// Boosters a player can be given that the shop may not sell. The rewards of achievements and
+// codes name their boosters by id and find them among the shop's, so they always have an item
+// there; the welcome gift is the one booster that can come from outside the shop.
+std::vector<ShopScreen::BoosterPtr> GiftBoosters(const Data::GameConfig& config) {
+    std::vector<ShopScreen::BoosterPtr> gifts;
+    if (config.welcomeBooster) gifts.push_back(config.welcomeBooster);
+    return gifts;
 }
 
 // Price × quantity without wrapping; a negative authored price is charged as free.
@@ -69,6 +82,7 @@ void ShopScreen::Build() {
     const Data::ShopConfig* shop = Shop();
     if (!shop) return;
     if (showcaseContent && sectionTitleTemplate && boosterGridTemplate && boosterItemTemplate) {
+        BuildHeld(*GameServices::Config());
         for (const Data::ShopSection& section : shop->sections) {
             Engine::Text* title = sectionTitleTemplate(showcaseContent);
             title->GetGameObject()->SetName("SectionTitle." + section.id);
@@ -111,6 +125,27 @@ void ShopScreen::Build() {
     }
 }
 
+// Gift boosters held unopened would have no way to be opened where no section lists them: they
+// get a section of their own at the top, whose items show only while some are held.
+void ShopScreen::BuildHeld(const Data::GameConfig& config) {
+    const Data::ShopConfig& shop = *config.shop;
+    for (const BoosterPtr& booster : GiftBoosters(config)) {
+        if (shop.FindBooster(booster->id)) continue;  // its own item already counts and opens it
+        if (!_heldGrid) {
+            _heldTitle = sectionTitleTemplate(showcaseContent);
+            _heldTitle->GetGameObject()->SetName("HeldTitle");
+            _heldGrid = boosterGridTemplate(showcaseContent);
+            _heldGrid->SetName("HeldGrid");
+        }
+        BoosterShopItem* item = boosterItemTemplate(_heldGrid);
+        item->GetGameObject()->SetName("BoosterShopItem." + booster->id);
+        item->GetGameObject()->SetActive(true);
+        item->BindHeld(booster);
+        _itemRequests += item->OpenRequested().Subscribe([this](const BoosterPtr& b) { OnOpen(b); });
+        _heldItems.push_back(item);
+    }
+}
+
 // --- Operations ---
 
 void ShopScreen::RefreshAll() {
@@ -119,9 +154,27 @@ void ShopScreen::RefreshAll() {
         if (packsTitle) packsTitle->text = CountedTitle(shop->crystalPacksTitle, shop->crystalPacks.size());
         if (offersTitle) offersTitle->text = CountedTitle(shop->freeOffersTitle, shop->freeOffers.size());
     }
+    RefreshHeld();
     for (BoosterShopItem* item : _boosterItems) item->Refresh();
     for (CrystalPackItem* item : _packItems) item->Refresh();
     for (FreeOfferItem* item : _offerItems) item->Refresh();
+}
+
+void ShopScreen::RefreshHeld() {
+    auto* boosters = GameServices::Boosters();
+    size_t shown = 0;
+    for (BoosterShopItem* item : _heldItems) {
+        const bool held = boosters && boosters->GetUnopenedCount(item->Booster()->id) > 0;
+        item->GetGameObject()->SetActive(held);
+        if (held) {
+            item->Refresh();
+            ++shown;
+        }
+    }
+    if (!_heldGrid) return;
+    _heldTitle->text = CountedTitle(Loc::Get("shop.held_title"), shown);
+    _heldTitle->GetGameObject()->SetActive(shown > 0);
+    _heldGrid->SetActive(shown > 0);
 }
 
 void ShopScreen::OpenShowcase() {
@@ -167,17 +220,25 @@ void ShopScreen::Purchase(const BoosterPtr& booster, int quantity) {
         }
         // The items have refreshed already, through the events the purchase raised.
         AudioManager::Play(Data::Sfx::Purchase);
-        ConfirmPopup* confirm = Popups::Confirm();
-        if (!confirm) return;
-        confirm->Show({.titleText = Loc::Get("shop.purchased_title"),
-                       .bodyText = Loc::Format("shop.purchased_body", quantity, booster->displayName.Get(Loc::Language())),
-                       .onConfirm =
-                           [self, booster] {
-                               if (ShopScreen* shop = self.Get()) shop->OnOpen(booster);
-                           },
-                       .confirmText = Loc::Get("shop.open_now"),
-                       .cancelText = Loc::Get("common.later")});
+        if (ShopScreen* shop = self.Get()) shop->OfferToOpen(booster, quantity);
     });
+}
+
+// The question after a purchase. Its "open now" sits where the "buy" that was just tapped sat,
+// so it takes no tap in its first moment: the tail of a double tap on "buy" opens nothing.
+void ShopScreen::OfferToOpen(const BoosterPtr& booster, int quantity) {
+    ConfirmPopup* confirm = Popups::Confirm();
+    if (!confirm) return;
+    WeakRef<ShopScreen> self(this);
+    confirm->Show({.titleText = Loc::Get("shop.purchased_title"),
+                   .bodyText = Loc::Format("shop.purchased_body", quantity, booster->displayName.Get(Loc::Language())),
+                   .onConfirm =
+                       [self, booster] {
+                           if (ShopScreen* shop = self.Get()) shop->OnOpen(booster);
+                       },
+                   .confirmText = Loc::Get("shop.open_now"),
+                   .cancelText = Loc::Get("common.later"),
+                   .confirmDelaySeconds = OpenNowGuardSeconds});
 }
 
 void ShopScreen::OnOpen(const BoosterPtr& booster) {

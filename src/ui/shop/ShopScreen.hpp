@@ -1,6 +1,7 @@
 // The shop screen: on its first tab the booster showcase, a titled section of boosters per
-// section of the shop configuration; on its second the crystal packs and the free offers. It
-// keeps no player state: every price, count and stock comes from the services on each refresh.
+// section of the shop configuration under the gift boosters the player holds that no section
+// sells; on its second the crystal packs and the free offers. It keeps no player state: every
+// price, count and stock comes from the services on each refresh.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,10 @@
 #include "data/ShopConfig.hpp"
 #include "engine/core/Event.hpp"
 #include "ui/menu/UIScreen.hpp"
+
+namespace Tavolin::Data {
+class GameConfig;
+}
 
 namespace Tavolin::Engine {
 class GameObject;
@@ -29,6 +34,9 @@ class ShopScreen final : public UIScreen {
 public:
     static constexpr int ShowcaseTab = 0;
     static constexpr int CrystalsTab = 1;
+    // "Open now" appears where "buy" was tapped; a tap on it this soon is the second tap of a
+    // quick double tap on "buy", not a wish to open.
+    static constexpr double OpenNowGuardSeconds = 0.35;
 
     template <class T>
     using Template = std::function<T*(Engine::GameObject* parent)>;
@@ -48,6 +56,8 @@ public:
     Template<FreeOfferItem> offerTemplate;
 
     const std::vector<BoosterShopItem*>& BoosterItems() const { return _boosterItems; }
+    // Boosters that can be held without being sold here, each shown only while some are held.
+    const std::vector<BoosterShopItem*>& HeldItems() const { return _heldItems; }
     const std::vector<CrystalPackItem*>& PackItems() const { return _packItems; }
     const std::vector<FreeOfferItem*>& OfferItems() const { return _offerItems; }
 
@@ -67,9 +77,15 @@ protected:
 
 private:
     void Build();
+    void BuildHeld(const Data::GameConfig& config);
+    void RefreshHeld();
     void Purchase(const BoosterPtr& booster, int quantity);
+    void OfferToOpen(const BoosterPtr& booster, int quantity);
 
     std::vector<BoosterShopItem*> _boosterItems;
+    std::vector<BoosterShopItem*> _heldItems;
+    Engine::Text* _heldTitle = nullptr;
+    Engine::GameObject* _heldGrid = nullptr;
     std::vector<CrystalPackItem*> _packItems;
     std::vector<FreeOfferItem*> _offerItems;
     std::vector<std::pair<Engine::Text*, const Data::ShopSection*>> _sectionTitles;

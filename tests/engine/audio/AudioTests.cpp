@@ -170,3 +170,19 @@ TEST_F(MixerAudioTest, OneShotKeepsPlayingAfterItsClipIsDropped) {
     EXPECT_FALSE(watch.expired());
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
+
+// The window opens its device after the first frame, when the boot has already started its music.
+TEST_F(MixerAudioTest, MusicStartedBeforeTheDeviceOpensCarriesOnThroughIt) {
+    Audio::Shutdown();  // back to the stand-in of a launch's first frame
+    auto clip = AudioClip::FromBytes(MakeSineWav(20, 8000), "loading");
+    AudioSource music;
+    music.SetClip(clip);
+    music.SetLoop(true);
+    music.SetVolume(0.5f);
+    music.Play();
+    Audio::Initialize(false);
+    ASSERT_EQ(Audio::Null(), nullptr);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(Audio::Backend().MusicClip(), clip.get());
+    EXPECT_EQ(Mix_Volume(0, -1), 64);
+}

@@ -141,3 +141,45 @@ TEST_F(AsyncSceneTest, SceneWithoutPreloadsActivatesOnTheNextFrame) {
     EXPECT_NE(GameObject::FindByPath("LightRoot"), nullptr);
     EXPECT_EQ(SceneManager::LoadSceneAsync("Unknown"), nullptr);
 }
+
+TEST_F(AsyncSceneTest, HeldSceneIsBuiltAheadAsleepAndOnlyWokenAtTheSwitch) {
+    Journal j;
+    int builds = 0;
+    SceneManager::Register("Before", [](Scene&) { GameObject::Create("BeforeRoot"); });
+    SceneManager::Register("Ahead", [&](Scene&) {
+        ++builds;
+        GameObject::Create("AheadRoot")->AddComponent<Recorder>(&j);
+    });
+    ASSERT_TRUE(SceneManager::LoadScene("Before"));
+    auto op = SceneManager::LoadSceneAsync("Ahead");
+    op->SetAllowSceneActivation(false);
+    host.Step(3);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(j.empty()) << "a scene built ahead must sleep until it loads";
+    EXPECT_EQ(GameObject::FindByPath("AheadRoot"), nullptr);
+    EXPECT_NE(GameObject::FindByPath("BeforeRoot"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveScene()->Name(), "Before");
+
+    op->SetAllowSceneActivation(true);
+    host.Step();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(SceneManager::ActiveScene()->Name(), "Ahead");
+    EXPECT_NE(GameObject::FindByPath("AheadRoot"), nullptr);
+    EXPECT_EQ(GameObject::FindByPath("BeforeRoot"), nullptr);
+    ASSERT_GE(j.size(), 2u);
+    EXPECT_EQ(j[0], "AheadRoot.Awake");
+    EXPECT_EQ(j[1], "AheadRoot.OnEnable");
+    SceneManager::Reset(true);  // while the journal still exists: the fixture's host outlives it
+}
+
+TEST_F(AsyncSceneTest, SceneBuiltAheadAndNeverLoadedGoesWithAReset) {
+    SceneManager::Register("Ahead", [](Scene&) { GameObject::Create("AheadRoot"); });
+    auto op = SceneManager::LoadSceneAsync("Ahead");
+    op->SetAllowSceneActivation(false);
+    host.Step();
+    SceneManager::Reset(true);
+    op->SetAllowSceneActivation(true);
+    host.Step(2);
+    EXPECT_FALSE(op->IsDone()) << "a reset forgets the load";
+    EXPECT_EQ(GameObject::FindByPath("AheadRoot"), nullptr);
+}

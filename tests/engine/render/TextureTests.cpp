@@ -91,12 +91,17 @@ std::vector<uint8_t> VariedJpeg(int w, int h, bool grey) {
     return jpeg;
 }
 
+std::vector<uint8_t> SamplePng() {
+    SDL_Surface* sample = Sample();
+    std::vector<uint8_t> png = Encode(sample, false);
+    SDL_FreeSurface(sample);
+    return png;
+}
+
 }  // namespace
 
 TEST(RenderTextureDecode, PngBytesKeepEveryPixelAndAlpha) {
-    SDL_Surface* sample = Sample();
-    const std::vector<uint8_t> png = Encode(sample, false);
-    SDL_FreeSurface(sample);
+    const std::vector<uint8_t> png = SamplePng();
     ASSERT_FALSE(png.empty());
     auto texture = Texture::FromEncoded(png);
     ASSERT_NE(texture, nullptr);
@@ -343,4 +348,61 @@ TEST(RenderSprite, CoversTheWholeTexture) {
     EXPECT_TRUE(sprite->HasBorder());
     EXPECT_FALSE(Sprite::FromTexture(texture)->HasBorder());
     EXPECT_EQ(Sprite::FromTexture(nullptr), nullptr);
+}
+
+// --- Deferred textures: the authored pictures, decoded when first needed ---
+
+TEST(RenderTextureDeferred, KnowsItsSizeAtOnceAndDecodesOnFirstUse) {
+    Texture::DecodeDeferred(1e9);  // whatever earlier tests left waiting
+    const std::vector<uint8_t> png = SamplePng();
+    ASSERT_FALSE(png.empty());
+    auto texture = Texture::FromEncodedDeferred(png);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_FALSE(texture->IsDecoded());
+    EXPECT_FALSE(texture->IsDestroyed());
+    EXPECT_EQ(texture->PixelAt(1, 0), Green);
+    EXPECT_TRUE(texture->IsDecoded());
+    EXPECT_EQ(texture->PixelAt(1, 1), Black);
+    // Drawing is a first use too.
+    auto drawn = Texture::FromEncodedDeferred(png);
+    OffscreenRenderer renderer(4, 4);
+    EXPECT_NE(drawn->Native(renderer.Native()), nullptr);
+    EXPECT_TRUE(drawn->IsDecoded());
+}
+
+TEST(RenderTextureDeferred, RefusesWhatFromEncodedRefusesAndADecodeFailingLateLeavesItDestroyed) {
+    LogCapture log;
+    EXPECT_EQ(Texture::FromEncodedDeferred({1, 2, 3, 4}), nullptr);
+    EXPECT_EQ(Texture::FromEncodedDeferred({}), nullptr);
+    // Sound chunks around a compressed stream that is not one: only decoding finds out.
+    const std::vector<uint8_t> broken = TestImages::WithChunkAfterHeader(
+        TestImages::Flat(16, 16, false), TestImages::PngChunk("IDAT", {0xde, 0xad, 0xbe, 0xef, 1, 2, 3, 4}));
+    ASSERT_EQ(Texture::FromEncoded(broken), nullptr) << "the sample was meant not to decode";
+    auto texture = Texture::FromEncodedDeferred(broken);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 16);
+    EXPECT_FALSE(texture->IsDestroyed());
+    EXPECT_EQ(texture->Surface(), nullptr);
+    EXPECT_TRUE(texture->IsDestroyed());
+    EXPECT_EQ(texture->PixelAt(0, 0), Transparent);
+}
+
+TEST(RenderTextureDeferred, DecodingAheadGoesOldestFirstAndSkipsWhatIsGoneOrDone) {
+    Texture::DecodeDeferred(1e9);
+    const std::vector<uint8_t> png = TestImages::Flat(8, 8, false);
+    auto first = Texture::FromEncodedDeferred(png);
+    auto second = Texture::FromEncodedDeferred(png);
+    auto third = Texture::FromEncodedDeferred(png);
+    auto fourth = Texture::FromEncodedDeferred(png);
+    // No budget still decodes one, so that waiting always makes progress.
+    EXPECT_EQ(Texture::DecodeDeferred(0), 3u);
+    EXPECT_TRUE(first->IsDecoded());
+    EXPECT_FALSE(second->IsDecoded());
+    third->PixelAt(0, 0);  // drawn meanwhile
+    fourth.reset();        // let go of
+    EXPECT_EQ(Texture::DecodeDeferred(0), 0u);
+    EXPECT_TRUE(second->IsDecoded());
+    EXPECT_EQ(Texture::DecodeDeferred(1e9), 0u);
 }

@@ -1,15 +1,19 @@
 // The shop on the real main scene: sections and their counts, the quantity and price of a
-// booster, buying with its two questions (and a double tap that buys once), one-time boosters,
-// the open button and the pack picture, crystal packs at their daily limit, free offers that
-// count down to midnight and come back, and the countdown's form.
+// booster, buying with its two questions (and a double tap that buys once and opens nothing),
+// one-time boosters, the open button and the pack picture, gift boosters no section sells,
+// crystal packs at their daily limit, free offers that count down to midnight and come back,
+// and the countdown's form.
 #include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/AchievementDatabase.hpp"
+#include "data/CheatCodeDatabase.hpp"
 #include "engine/ui/Image.hpp"
 #include "localization/Loc.hpp"
 #include "services/ErrorKeys.hpp"
+#include "services/ICheatCodeService.hpp"
 #include "ui/kit/DisabledLook.hpp"
 #include "ui/menu/MessagePopup.hpp"
 #include "ui/menu/TabGroup.hpp"
@@ -102,9 +106,35 @@ TEST_F(ShopScreenTest, BuyingAsksThenOffersToOpenAndChargesOncePerConfirmation) 
     // The items followed the purchase's events.
     EXPECT_EQ(Item("series1")->openLabel->text, "ОТКРЫТЬ (3)");
     EXPECT_TRUE(Item("series1")->openButton->GetGameObject()->ActiveSelf());
+    host.StepSeconds(UI::ShopScreen::OpenNowGuardSeconds);  // read before answered
     AnswerConfirm(true);
     EXPECT_TRUE(Opening()->IsOpen());
     EXPECT_EQ(Opening()->Booster(), Booster("series1"));
+}
+
+// The second tap of a quick double tap on "buy" lands on the "open now" that took its place: it
+// buys once and opens nothing, and the question stays for a real answer.
+TEST_F(ShopScreenTest, ADoubleTapOnBuyBuysOnceAndOpensNothing) {
+    LoadShop();
+    ShowShop();
+    TapAt("Canvas//BoosterShopItem.series1//BuyButton");
+    host.StepSeconds(0.3);
+    TapAt("Canvas//ConfirmPopup//ConfirmButton");
+    host.Step(4);  // about a tenth of a second between the two taps
+    TapAt("Canvas//ConfirmPopup//ConfirmButton");
+    EXPECT_FALSE(Opening()->IsOpen());
+    EXPECT_EQ(Crystals(), 1470);
+    EXPECT_EQ(Boosters()->GetUnopenedCount("series1"), 1);
+    host.StepSeconds(0.2);
+    ASSERT_TRUE(Confirm()->IsOpen());
+    EXPECT_EQ(Confirm()->title->text, "Покупка совершена");
+    EXPECT_EQ(Confirm()->confirmLabel->text, "Открыть сейчас");
+    // A tap once the moment has passed is an answer.
+    host.StepSeconds(0.2);
+    AnswerConfirm(true);
+    EXPECT_TRUE(Opening()->IsOpen());
+    EXPECT_EQ(Opening()->Booster(), Booster("series1"));
+    EXPECT_EQ(Crystals(), 1470);
 }
 
 TEST_F(ShopScreenTest, ACancelledQuestionBuysNothing) {
@@ -169,6 +199,86 @@ TEST_F(ShopScreenTest, TheOpenButtonCountsUnopenedAndThePackOpensOnlyWhileSomeAr
     host.StepSeconds(0.3);
     ASSERT_TRUE(Boosters()->OpenAsync(Booster("series2")).Result().Success());
     EXPECT_FALSE(item->openButton->GetGameObject()->ActiveSelf());
+}
+
+// The welcome gift is sold by no section: after "later" on the welcome question it waits at the
+// top of the showcase, with only its picture, name and open button, until the last is opened.
+TEST_F(ShopScreenTest, HeldWelcomeBoostersWaitAtTheTopUntilTheLastIsOpened) {
+    LoadShop("needs-welcome");
+    AnswerConfirm(false);  // "later": to the shop
+    ASSERT_TRUE(Shop()->IsShown());
+    ASSERT_EQ(Shop()->HeldItems().size(), 1u);
+    BoosterShopItem* gift = Shop()->HeldItems()[0];
+    EXPECT_EQ(gift, Item("welcome"));
+    EXPECT_EQ(Shop()->BoosterItems().size(), 4u);  // the sold ones, as before
+    EXPECT_EQ(At("Canvas//HeldTitle")->SiblingIndex(), 0);
+    EXPECT_EQ(TextAt("Canvas//HeldTitle"), "ПОДАРОЧНЫЕ НАБОРЫ (1)");
+    EXPECT_EQ(gift->nameLabel->text, "НАБОР «ПОПУТНЫЙ ВЕТЕР»");
+    EXPECT_EQ(gift->openLabel->text, "ОТКРЫТЬ (2)");
+    EXPECT_FALSE(gift->buyButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(gift->priceRow->ActiveSelf());
+    EXPECT_FALSE(gift->quantityRow->ActiveSelf());
+
+    TapAt("Canvas//BoosterShopItem.welcome//OpenButton");
+    ASSERT_TRUE(Opening()->IsOpen());
+    EXPECT_EQ(Opening()->Booster(), Config().welcomeBooster);
+    EXPECT_EQ(gift->openLabel->text, "ОТКРЫТЬ (1)");
+    Opening()->Close();
+    host.StepSeconds(0.3);
+    Loc::SetLanguage(Data::GameLanguage::English);
+    EXPECT_EQ(TextAt("Canvas//HeldTitle"), "GIFT PACKS (1)");
+    EXPECT_EQ(gift->openLabel->text, "OPEN (1)");
+
+    ASSERT_TRUE(Boosters()->OpenAsync(Config().welcomeBooster).Result().Success());
+    EXPECT_FALSE(gift->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(At("Canvas//HeldTitle")->ActiveSelf());
+    EXPECT_FALSE(At("Canvas//HeldGrid")->ActiveSelf());
+}
+
+// Rewards name their boosters by id, so a code that gives the welcome booster lands in the same
+// place, which appears as the reward arrives.
+TEST_F(ShopScreenTest, ACodeThatGivesAGiftBoosterBringsItsItemBack) {
+    LoadShop();
+    auto& codes = const_cast<Data::CheatCodeDatabase&>(*Config().cheatCodes);
+    codes.codes.push_back({.code = "tailwind", .rewards = {{.type = Data::RewardType::Booster, .amount = 3, .id = "welcome"}}});
+    ShowShop();
+    ASSERT_EQ(Shop()->HeldItems().size(), 1u);
+    EXPECT_FALSE(Item("welcome")->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(At("Canvas//HeldTitle")->ActiveSelf());
+    ASSERT_TRUE(Services::GameServices::CheatCodes()->RedeemAsync("tailwind").Result().Success());
+    EXPECT_TRUE(Item("welcome")->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(At("Canvas//HeldTitle")->ActiveSelf());
+    EXPECT_EQ(Item("welcome")->openLabel->text, "ОТКРЫТЬ (3)");
+}
+
+// Every booster an achievement or a code gives has an item that can open it.
+TEST_F(ShopScreenTest, EveryRewardedBoosterHasAnItem) {
+    LoadShop();
+    ShowShop();
+    std::vector<const Data::RewardDefinition*> rewards;
+    for (const auto& achievement : Config().achievements->achievements)
+        for (const auto& reward : achievement.rewards) rewards.push_back(&reward);
+    for (const auto& code : Config().cheatCodes->codes)
+        for (const auto& reward : code.rewards) rewards.push_back(&reward);
+    int boosters = 0;
+    for (const Data::RewardDefinition* reward : rewards) {
+        if (reward->type != Data::RewardType::Booster) continue;
+        ++boosters;
+        EXPECT_NE(Engine::ObjectPath::Find("Canvas//BoosterShopItem." + reward->id).object, nullptr) << reward->id;
+    }
+    EXPECT_GT(boosters, 0);
+}
+
+// A gift booster that a section also sells is counted and opened by that section's item alone.
+TEST_F(ShopScreenTest, AHeldBoosterTheShopSellsHasNoSecondItem) {
+    LoadShop("needs-welcome");
+    MutableShop().sections[0].boosters.push_back(Config().welcomeBooster);
+    AnswerConfirm(false);
+    EXPECT_TRUE(Shop()->HeldItems().empty());
+    EXPECT_EQ(Engine::ObjectPath::Find("Canvas//HeldGrid").object, nullptr);
+    EXPECT_EQ(Item("welcome"), Shop()->BoosterItems()[1]);
+    EXPECT_EQ(Item("welcome")->openLabel->text, "ОТКРЫТЬ (2)");
+    EXPECT_TRUE(Item("welcome")->buyButton->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(ShopScreenTest, AFreeCrystalPackCountsDownAtItsLimitAndIsRefusedThere) {
