@@ -1,7 +1,12 @@
 // Cost of saving the player's record, which happens after every change on the main thread:
-// serialising alone, and the whole write (count map → stacks, JSON, synced atomic replace).
+// serialising alone, and the whole write (count map → stacks, JSON, synced atomic replace), each
+// beside the floor it is held against: the same bytes written, synced and renamed by hand.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -40,6 +45,7 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(_path, ignored);
     }
+    const std::filesystem::path& Path() const { return _path; }
 
 private:
     std::filesystem::path _path;
@@ -73,6 +79,37 @@ void SaveSerializeOnly(benchmark::State& state) {
 }
 BENCHMARK(SaveSerializeOnly)->Unit(benchmark::kMicrosecond);
 
+// The floor of a save: the same bytes written to a new file, synced, closed and renamed over the
+// previous one, with nothing else (no folder sync, no checks). Arg(1) adds the folder sync that
+// the save keeps so that the rename itself survives a power cut.
+void RawWriteFsyncRename(benchmark::State& state) {
+    DataFolder folder;
+    const std::string text = Services::SerializePlayerSaveData(LargeRecord());
+    const std::string temp = (folder.Path() / "raw.json.tmp").string();
+    const std::string file = (folder.Path() / "raw.json").string();
+    const bool syncFolder = state.range(0) != 0;
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) return state.SkipWithError("cannot create the file");
+        const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        if (!written || !synced || std::rename(temp.c_str(), file.c_str()) != 0)
+            return state.SkipWithError("the write failed");
+        if (syncFolder) {
+            const int dir = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dir >= 0) {
+                ::fsync(dir);
+                ::close(dir);
+            }
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.SetLabel(syncFolder ? "with folder sync" : "file only");
+}
+BENCHMARK(RawWriteFsyncRename)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The storage's Save() of the same record: serialise, then the synced atomic replace.
 void SaveWholeWrite(benchmark::State& state) {
     DataFolder folder;
     Services::LocalJsonSaveStorage storage("player_profile.json");

@@ -1,5 +1,6 @@
 // What one card's art costs on the main thread when it arrives: decrypting the shipped blob,
-// and decrypting plus decoding it into a texture, for a full-size 620 x 880 picture.
+// and decrypting plus decoding it into a texture, for a full-size 620 x 880 picture, beside the
+// floor it is held against: a plain decode of the same image by SDL_image.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -55,6 +56,22 @@ void CardArtDecrypt(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "jpeg" : "png");
 }
 BENCHMARK(CardArtDecrypt)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The floor: the plain image decoded by SDL_image into whatever surface it makes (24-bit RGB for
+// a JPEG), with no decryption, checks or conversion.
+void PlainImageDecode(benchmark::State& state) {
+    const Bytes image = EncodedArt(state.range(0) != 0);
+    if (image.empty()) return state.SkipWithError("this SDL_image cannot encode the picture");
+    for (auto _ : state) {
+        SDL_RWops* rw = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
+        SDL_Surface* surface = IMG_Load_RW(rw, 1);
+        if (!surface) return state.SkipWithError("the picture did not decode");
+        benchmark::DoNotOptimize(surface->pixels);
+        SDL_FreeSurface(surface);
+    }
+    state.SetLabel(state.range(0) ? "jpeg" : "png");
+}
+BENCHMARK(PlainImageDecode)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The cache's own decode step: what each of the two decodes of a frame spends.
 void CardArtDecryptAndDecode(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "battle/BattleLayout.hpp"
 #include "battle/BattleRules.hpp"
 #include "boot/GameServices.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
@@ -98,6 +99,9 @@ void BattleSimulation::DrawDeck() {
 
 bool BattleSimulation::Play(Battle& battle, std::string& error,
                             const std::function<void(const BattleController&)>& eachFrame) {
+    // Headless, every sound is recorded rather than played, and the record is never emptied by
+    // itself: a few thousand battles held megabytes of it. Only the battle being played is kept.
+    if (Engine::NullAudioBackend* null = Engine::Audio::Null()) null->ClearPlays();
     DrawDeck();
     const int64_t start = Engine::Time::FrameCount();
     _controller->StartBotBattle();

@@ -36,7 +36,8 @@ public:
     // game's data cannot be loaded.
     bool Prepare(std::string& error);
     // Plays one complete battle; false (and error) when it does not reach its result. eachFrame,
-    // when given, sees the battle after every frame.
+    // when given, sees the battle after every frame. The headless sound record holds this battle's
+    // sounds only, so thousands of battles run in flat memory.
     bool Play(Battle& battle, std::string& error, const std::function<void(const BattleController&)>& eachFrame = {});
 
     BattleController& Controller() { return *_controller; }

@@ -96,9 +96,9 @@ void LocalJsonSaveStorage::Save(const PlayerSaveData& data) {
             _writeFailed.Raise();
             return;
         }
-        std::string text = SerializePlayerSaveData(data);
+        SerializePlayerSaveData(data, _text);
         Engine::Files::CreateDirectories(_filePath.parent_path());
-        Engine::Files::WriteAllTextAtomic(_filePath, text, /*ownerOnly*/ true);
+        Engine::Files::WriteAllTextAtomic(_filePath, _text, /*ownerOnly*/ true);
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("[Save] Не удалось записать сохранение: ") + e.what());
         _writeFailed.Raise();

@@ -37,6 +37,8 @@ private:
     // When not empty, the file on disk is copied aside under this label ("bad" for an
     // unreadable file) before the first write or delete.
     std::string _keepLabel;
+    // The text of the last save; kept so that each save serialises into memory already grown.
+    std::string _text;
 
     // Copies the file to CopyPath(_keepLabel) unless that copy exists; false when that failed.
     bool KeepCopy();

@@ -1,93 +1,259 @@
-// JSON form of the save record. Reading goes field by field so that one value of the wrong type
-// (a hand-edited file, an old bug) costs only that value, with a warning naming it.
+// JSON form of the save record: one key list, walked by a writer straight into a text buffer and by
+// a reader that goes field by field, so one value of the wrong type costs only that value.
 #include "services/PlayerSaveData.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/platform/Log.hpp"
 
 namespace Tavolin::Services {
 
 using nlohmann::json;
-using nlohmann::ordered_json;
+
+namespace {
+
+// --- Keys ---
+
+// Each record's keys in file order with the field each names: the one list that writing and
+// reading both walk, so the two can never disagree. `visit(key, field)` is called once per key.
+template <class R, class T>
+concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
+
+void VisitFields(RecordOf<CardStack> auto& v, auto&& visit) {
+    visit("id", v.id);
+    visit("count", v.count);
+}
+
+void VisitFields(RecordOf<BoosterStack> auto& v, auto&& visit) {
+    visit("boosterId", v.boosterId);
+    visit("count", v.count);
+}
+
+void VisitFields(RecordOf<OfferClaim> auto& v, auto&& visit) {
+    visit("offerId", v.offerId);
+    visit("lastClaimDate", v.lastClaimDate);
+    visit("claimCount", v.claimCount);
+}
+
+void VisitFields(RecordOf<PackClaim> auto& v, auto&& visit) {
+    visit("packId", v.packId);
+    visit("date", v.date);
+    visit("count", v.count);
+}
+
+void VisitFields(RecordOf<DeckData> auto& v, auto&& visit) {
+    visit("name", v.name);
+    visit("cardIds", v.cardIds);
+}
+
+void VisitFields(RecordOf<PlayerSaveData> auto& v, auto&& visit) {
+    visit("saveVersion", v.saveVersion);
+    visit("playerId", v.playerId);
+    visit("registered", v.registered);
+    visit("nickname", v.nickname);
+    visit("avatarId", v.avatarId);
+    visit("frameId", v.frameId);
+    visit("userbarBackgroundId", v.userbarBackgroundId);
+    visit("titleId", v.titleId);
+    visit("createdAtUnix", v.createdAtUnix);
+    visit("crystals", v.crystals);
+    visit("cards", v.cards);
+    visit("unopenedBoosters", v.unopenedBoosters);
+    visit("oneTimePurchases", v.oneTimePurchases);
+    visit("offerClaims", v.offerClaims);
+    visit("decks", v.decks);
+    visit("activeDeckIndex", v.activeDeckIndex);
+    visit("welcomeBonusGranted", v.welcomeBonusGranted);
+    visit("welcomeBonusShown", v.welcomeBonusShown);
+    visit("achievementsClaimed", v.achievementsClaimed);
+    visit("unlockedAvatars", v.unlockedAvatars);
+    visit("unlockedFrames", v.unlockedFrames);
+    visit("unlockedTitles", v.unlockedTitles);
+    visit("unlockedBackgrounds", v.unlockedBackgrounds);
+    visit("redeemedCodes", v.redeemedCodes);
+    visit("achievementsNotified", v.achievementsNotified);
+    visit("boostersOpened", v.boostersOpened);
+    visit("boostersBought", v.boostersBought);
+    visit("welcomeBoostersPending", v.welcomeBoostersPending);
+    visit("welcomeBoostersOpened", v.welcomeBoostersOpened);
+    visit("nicknameChanges", v.nicknameChanges);
+    visit("botBattlesPlayed", v.botBattlesPlayed);
+    visit("botBattlesWon", v.botBattlesWon);
+    visit("packClaims", v.packClaims);
+}
 
 // --- Writing ---
 
-void to_json(ordered_json& j, const CardStack& v) {
-    j = ordered_json::object();
-    j["id"] = v.id;
-    j["count"] = v.count;
+// Writes the record straight into one text buffer, laid out exactly as nlohmann's dump(2) lays
+// out the same values (two-space indent, ": " after keys, "[]" and "{}" when empty, UTF-8 kept
+// as it is), so files written before and after read and compare the same. No JSON tree is built:
+// a save happens after every change, and copying the whole record into one first cost as much as
+// the text itself.
+class SaveTextWriter {
+public:
+    explicit SaveTextWriter(std::string& out) : _out(out) {}
+
+    void Open(char bracket) {
+        _out += bracket;
+        ++_depth;
+        _empty = true;
+    }
+    void Close(char bracket) {
+        --_depth;
+        if (!_empty) NewLine();
+        _out += bracket;
+        _empty = false;
+    }
+    // Starts the next element of the open array.
+    void Item() {
+        if (!_empty) _out += ',';
+        NewLine();
+        _empty = false;
+    }
+    // Starts the next member of the open object; keys are our own plain names, never escaped.
+    void Key(std::string_view key) {
+        Item();
+        _out += '"';
+        _out += key;
+        _out += "\": ";
+    }
+
+    void Value(bool v) { _out += v ? "true" : "false"; }
+    void Value(std::int64_t v) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        _out.append(digits, end);
+    }
+    void Value(int v) { Value(static_cast<std::int64_t>(v)); }
+    void Value(std::string_view text);
+
+    template <class T>
+    void Member(std::string_view key, const T& v) {
+        Key(key);
+        Value(v);
+    }
+    void Member(std::string_view key, const std::vector<std::string>& list) {
+        Key(key);
+        Open('[');
+        for (const std::string& text : list) {
+            Item();
+            Value(text);
+        }
+        Close(']');
+    }
+    // A list of nested records, each an object of its own keys.
+    template <class T>
+    void Member(std::string_view key, const std::vector<T>& list) {
+        Key(key);
+        Open('[');
+        for (const T& record : list) {
+            Item();
+            Open('{');
+            VisitFields(record, *this);
+            Close('}');
+        }
+        Close(']');
+    }
+    // The visitor of VisitFields: one member per key.
+    template <class T>
+    void operator()(std::string_view key, const T& v) {
+        Member(key, v);
+    }
+
+private:
+    std::string& _out;
+    int _depth = 0;
+    bool _empty = true;  // nothing written yet in the innermost open array or object
+
+    void NewLine() {
+        _out += '\n';
+        _out.append(static_cast<std::size_t>(2 * _depth), ' ');
+    }
+};
+
+// Length of the well-formed UTF-8 sequence starting at text[i] (RFC 3629: no overlong forms, no
+// surrogates, nothing past U+10FFFF), or 0 when it is not one.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < length || byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return length;
 }
 
-void to_json(ordered_json& j, const BoosterStack& v) {
-    j = ordered_json::object();
-    j["boosterId"] = v.boosterId;
-    j["count"] = v.count;
+void SaveTextWriter::Value(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    _out += '"';
+    // Plain runs are copied whole; only quotes, backslashes and control characters are escaped.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8SequenceLength(text, i);
+            // The same refusal nlohmann gives: a save that cannot be read back is not written.
+            if (length == 0) throw std::runtime_error("invalid UTF-8 in a text of the save at byte " + std::to_string(i));
+            i += length;
+            continue;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
+        _out.append(text.data() + run, i - run);
+        switch (c) {
+            case '"': _out += "\\\""; break;
+            case '\\': _out += "\\\\"; break;
+            case '\b': _out += "\\b"; break;
+            case '\f': _out += "\\f"; break;
+            case '\n': _out += "\\n"; break;
+            case '\r': _out += "\\r"; break;
+            case '\t': _out += "\\t"; break;
+            default:
+                _out += "\\u00";
+                _out += Hex[c >> 4];
+                _out += Hex[c & 15];
+        }
+        run = ++i;
+    }
+    _out.append(text.data() + run, text.size() - run);
+    _out += '"';
 }
 
-void to_json(ordered_json& j, const OfferClaim& v) {
-    j = ordered_json::object();
-    j["offerId"] = v.offerId;
-    j["lastClaimDate"] = v.lastClaimDate;
-    j["claimCount"] = v.claimCount;
-}
+}  // namespace
 
-void to_json(ordered_json& j, const PackClaim& v) {
-    j = ordered_json::object();
-    j["packId"] = v.packId;
-    j["date"] = v.date;
-    j["count"] = v.count;
-}
-
-void to_json(ordered_json& j, const DeckData& v) {
-    j = ordered_json::object();
-    j["name"] = v.name;
-    j["cardIds"] = v.cardIds;
-}
-
-void to_json(ordered_json& j, const PlayerSaveData& v) {
-    j = ordered_json::object();
-    j["saveVersion"] = v.saveVersion;
-    j["playerId"] = v.playerId;
-    j["registered"] = v.registered;
-    j["nickname"] = v.nickname;
-    j["avatarId"] = v.avatarId;
-    j["frameId"] = v.frameId;
-    j["userbarBackgroundId"] = v.userbarBackgroundId;
-    j["titleId"] = v.titleId;
-    j["createdAtUnix"] = v.createdAtUnix;
-    j["crystals"] = v.crystals;
-    j["cards"] = v.cards;
-    j["unopenedBoosters"] = v.unopenedBoosters;
-    j["oneTimePurchases"] = v.oneTimePurchases;
-    j["offerClaims"] = v.offerClaims;
-    j["decks"] = v.decks;
-    j["activeDeckIndex"] = v.activeDeckIndex;
-    j["welcomeBonusGranted"] = v.welcomeBonusGranted;
-    j["welcomeBonusShown"] = v.welcomeBonusShown;
-    j["achievementsClaimed"] = v.achievementsClaimed;
-    j["unlockedAvatars"] = v.unlockedAvatars;
-    j["unlockedFrames"] = v.unlockedFrames;
-    j["unlockedTitles"] = v.unlockedTitles;
-    j["unlockedBackgrounds"] = v.unlockedBackgrounds;
-    j["redeemedCodes"] = v.redeemedCodes;
-    j["achievementsNotified"] = v.achievementsNotified;
-    j["boostersOpened"] = v.boostersOpened;
-    j["boostersBought"] = v.boostersBought;
-    j["welcomeBoostersPending"] = v.welcomeBoostersPending;
-    j["welcomeBoostersOpened"] = v.welcomeBoostersOpened;
-    j["nicknameChanges"] = v.nicknameChanges;
-    j["botBattlesPlayed"] = v.botBattlesPlayed;
-    j["botBattlesWon"] = v.botBattlesWon;
-    j["packClaims"] = v.packClaims;
+void SerializePlayerSaveData(const PlayerSaveData& data, std::string& out) {
+    out.clear();
+    SaveTextWriter w(out);
+    w.Open('{');
+    VisitFields(data, w);
+    w.Close('}');
 }
 
 std::string SerializePlayerSaveData(const PlayerSaveData& data) {
-    ordered_json j = data;
-    return j.dump(2);
+    std::string text;
+    SerializePlayerSaveData(data, text);
+    return text;
 }
 
 // --- Reading ---
@@ -126,8 +292,8 @@ public:
         }
     }
     // A list of nested records; an entry that is not an object is left out (a missing stack).
-    template <class T, class ReadItem>
-    void ReadList(const char* key, std::vector<T>& out, ReadItem readItem) const {
+    template <class T>
+    void Read(const char* key, std::vector<T>& out) const {
         const json* v = FindArray(key);
         if (!v) return;
         out.clear();
@@ -138,9 +304,15 @@ public:
                 continue;
             }
             T record;
-            readItem(FieldReader(item, Name(key) + "[" + std::to_string(i) + "]"), record);
+            VisitFields(record, FieldReader(item, Name(key) + "[" + std::to_string(i) + "]"));
             out.push_back(std::move(record));
         }
+    }
+
+    // The visitor of VisitFields: one field read per key.
+    template <class T>
+    void operator()(const char* key, T& field) const {
+        Read(key, field);
     }
 
 private:
@@ -202,72 +374,12 @@ private:
     }
 };
 
-void ReadCardStack(const FieldReader& r, CardStack& v) {
-    r.Read("id", v.id);
-    r.Read("count", v.count);
-}
-
-void ReadBoosterStack(const FieldReader& r, BoosterStack& v) {
-    r.Read("boosterId", v.boosterId);
-    r.Read("count", v.count);
-}
-
-void ReadOfferClaim(const FieldReader& r, OfferClaim& v) {
-    r.Read("offerId", v.offerId);
-    r.Read("lastClaimDate", v.lastClaimDate);
-    r.Read("claimCount", v.claimCount);
-}
-
-void ReadPackClaim(const FieldReader& r, PackClaim& v) {
-    r.Read("packId", v.packId);
-    r.Read("date", v.date);
-    r.Read("count", v.count);
-}
-
-void ReadDeck(const FieldReader& r, DeckData& v) {
-    r.Read("name", v.name);
-    r.Read("cardIds", v.cardIds);
-}
-
 }  // namespace
 
 PlayerSaveData PlayerSaveDataFromJson(const json& j) {
     if (!j.is_object()) throw std::runtime_error("the save is not a JSON object");
     PlayerSaveData v;
-    FieldReader r(j, {});
-    r.Read("saveVersion", v.saveVersion);
-    r.Read("playerId", v.playerId);
-    r.Read("registered", v.registered);
-    r.Read("nickname", v.nickname);
-    r.Read("avatarId", v.avatarId);
-    r.Read("frameId", v.frameId);
-    r.Read("userbarBackgroundId", v.userbarBackgroundId);
-    r.Read("titleId", v.titleId);
-    r.Read("createdAtUnix", v.createdAtUnix);
-    r.Read("crystals", v.crystals);
-    r.ReadList("cards", v.cards, ReadCardStack);
-    r.ReadList("unopenedBoosters", v.unopenedBoosters, ReadBoosterStack);
-    r.Read("oneTimePurchases", v.oneTimePurchases);
-    r.ReadList("offerClaims", v.offerClaims, ReadOfferClaim);
-    r.ReadList("decks", v.decks, ReadDeck);
-    r.Read("activeDeckIndex", v.activeDeckIndex);
-    r.Read("welcomeBonusGranted", v.welcomeBonusGranted);
-    r.Read("welcomeBonusShown", v.welcomeBonusShown);
-    r.Read("achievementsClaimed", v.achievementsClaimed);
-    r.Read("unlockedAvatars", v.unlockedAvatars);
-    r.Read("unlockedFrames", v.unlockedFrames);
-    r.Read("unlockedTitles", v.unlockedTitles);
-    r.Read("unlockedBackgrounds", v.unlockedBackgrounds);
-    r.Read("redeemedCodes", v.redeemedCodes);
-    r.Read("achievementsNotified", v.achievementsNotified);
-    r.ReadList("boostersOpened", v.boostersOpened, ReadBoosterStack);
-    r.ReadList("boostersBought", v.boostersBought, ReadBoosterStack);
-    r.Read("welcomeBoostersPending", v.welcomeBoostersPending);
-    r.Read("welcomeBoostersOpened", v.welcomeBoostersOpened);
-    r.Read("nicknameChanges", v.nicknameChanges);
-    r.Read("botBattlesPlayed", v.botBattlesPlayed);
-    r.Read("botBattlesWon", v.botBattlesWon);
-    r.ReadList("packClaims", v.packClaims, ReadPackClaim);
+    VisitFields(v, FieldReader(j, {}));
     return v;
 }
 

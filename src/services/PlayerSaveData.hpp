@@ -75,20 +75,15 @@ struct PlayerSaveData {
     std::vector<PackClaim> packClaims;
 };
 
-// Writing: every key, in field order.
-void to_json(nlohmann::ordered_json& j, const CardStack& v);
-void to_json(nlohmann::ordered_json& j, const BoosterStack& v);
-void to_json(nlohmann::ordered_json& j, const OfferClaim& v);
-void to_json(nlohmann::ordered_json& j, const PackClaim& v);
-void to_json(nlohmann::ordered_json& j, const DeckData& v);
-void to_json(nlohmann::ordered_json& j, const PlayerSaveData& v);
-
 // Reading, field by field: a value of the wrong type keeps that field's default and logs a
 // warning naming it, so one damaged value does not cost the rest of the record. Throws only when
 // `j` is not an object at all.
 PlayerSaveData PlayerSaveDataFromJson(const nlohmann::json& j);
 
-// Indented JSON text of the record.
+// Indented JSON text of the record, every key in field order. The first form writes into `out`
+// (replacing what it held, keeping its capacity), so a storage that saves often reuses one buffer.
+// Throws std::runtime_error when a text of the record is not valid UTF-8.
+void SerializePlayerSaveData(const PlayerSaveData& data, std::string& out);
 std::string SerializePlayerSaveData(const PlayerSaveData& data);
 // Parses text; throws (nlohmann::json::exception, std::runtime_error) when it is not a JSON object.
 PlayerSaveData ParsePlayerSaveData(const std::string& text);

@@ -88,6 +88,29 @@ TEST_F(LocalJsonSaveStorageTest, SavedRecordLoadsBackAndOnlyItsOwnerMayReadIt) {
     EXPECT_EQ(data->nickname, "Saved");
 }
 
+// Each save replaces the whole file, however long the previous one was; a record that cannot be
+// written at all leaves the last good file exactly as it was.
+TEST_F(LocalJsonSaveStorageTest, EachSaveReplacesTheFileAndAnUnwritableRecordLeavesTheLastOne) {
+    LocalJsonSaveStorage storage("player_profile.json");
+    PlayerSaveData large = Record(1);
+    for (int i = 0; i < 200; ++i) large.cards.push_back({"card-" + std::to_string(i), 1});
+    storage.Save(large);
+    storage.Save(Record(2));
+    const std::string saved = Engine::Files::ReadAllText(storage.FilePath(), LocalJsonSaveStorage::MaxFileBytes);
+    EXPECT_EQ(saved, Services::SerializePlayerSaveData(Record(2)));
+
+    int failures = 0;
+    auto sub = storage.WriteFailed().Subscribe([&] { ++failures; });
+    PlayerSaveData broken = Record(3);
+    broken.nickname = "\xff";
+    Engine::LogCapture log;
+    storage.Save(broken);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "[Save] Не удалось записать сохранение: "));
+    EXPECT_EQ(Engine::Files::ReadAllText(storage.FilePath(), LocalJsonSaveStorage::MaxFileBytes), saved);
+    EXPECT_FALSE(fs::exists(storage.TempPath()));
+}
+
 TEST_F(LocalJsonSaveStorageTest, CompleteTempFileIsRecoveredWhenTheSaveIsMissing) {
     LocalJsonSaveStorage storage("player_profile.json");
     folder.Write("player_profile.json.tmp", Services::SerializePlayerSaveData(Record(31)));

@@ -93,6 +93,45 @@ TEST(PlayerSaveData, EveryFieldSurvivesTheRoundTrip) {
     EXPECT_EQ(back.nickname, "Игрок");
 }
 
+// The text is written by hand, not by the JSON library; it must be byte for byte what the library
+// writes for the same values, so files read and compare as they always did. Strings carry every
+// kind of character that is escaped or kept, numbers reach both ends of their range.
+TEST(PlayerSaveData, TextIsWhatTheJsonLibraryWritesForTheSameValues) {
+    PlayerSaveData d = FullRecord();
+    d.nickname = "Q\"uo\\te/\b\f\n\r\t\x01\x1f\x7f end";
+    d.avatarId = "Ёж 🂡 \u00e9 \xf4\x8f\xbf\xbf";  // up to U+10FFFF, the last code point
+    d.frameId = "";
+    d.crystals = INT_MIN;
+    d.botBattlesWon = INT_MAX;
+    d.createdAtUnix = INT64_MIN;
+    d.decks = {{"", {}}, {"Deck 2", {"c1"}}};
+    d.unlockedTitles.clear();
+    d.packClaims.clear();
+    const std::string text = Services::SerializePlayerSaveData(d);
+    EXPECT_EQ(nlohmann::ordered_json::parse(text).dump(2), text);
+    d.createdAtUnix = INT64_MAX;
+    EXPECT_EQ(Services::ParsePlayerSaveData(Services::SerializePlayerSaveData(d)).createdAtUnix, INT64_MAX);
+
+    // Writing into a buffer replaces what it held.
+    std::string buffer = text + text;
+    Services::SerializePlayerSaveData(PlayerSaveData{}, buffer);
+    EXPECT_EQ(buffer, nlohmann::ordered_json::parse(buffer).dump(2));
+    EXPECT_EQ(buffer, Services::SerializePlayerSaveData(PlayerSaveData{}));
+}
+
+// A text that is not UTF-8 would make a file nobody can read back; it is refused, as the JSON
+// library refuses it.
+TEST(PlayerSaveData, TextsThatAreNotUtf8AreRefused) {
+    for (const char* bad : {"\x80", "a\xc3", "\xc0\x80", "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                            "\xf5\x80\x80\x80", "\xe2\x82", "\xe2\x28\xa1"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(bad)));
+        PlayerSaveData d;
+        d.redeemedCodes = {"fine", bad};
+        EXPECT_THROW(Services::SerializePlayerSaveData(d), std::runtime_error);
+        EXPECT_ANY_THROW(nlohmann::ordered_json(std::string(bad)).dump());
+    }
+}
+
 TEST(PlayerSaveData, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
     PlayerSaveData d = Services::ParsePlayerSaveData(R"({"crystals": 5, "futureField": {"x": 1}, "decks": null})");
     EXPECT_EQ(d.crystals, 5);

@@ -10,6 +10,7 @@
 
 #include "battle/BattleSimulation.hpp"
 #include "boot/GameServices.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/Log.hpp"
@@ -143,6 +144,31 @@ TEST_F(BattleSimulationTest, EveryAutomaticPlayerFinishesItsBattles) {
         int64_t played = 0;
         for (const auto& r : results) played += r[1];
         EXPECT_GT(played, 0) << "the player's side never scored";
+    }
+}
+
+// Headless, sounds are recorded instead of played; a batch of thousands of battles must not keep
+// the record of all of them. Each battle starts with an empty record and ends with its own sounds.
+TEST_F(BattleSimulationTest, SoundRecordHoldsOnlyTheBattleBeingPlayed) {
+    host.SetFrameSeconds(Engine::Time::MaximumDeltaTime);
+    BattleSimulation sim(host, {.seed = 7});
+    std::string error;
+    ASSERT_TRUE(sim.Prepare(error)) << error;
+    const Engine::NullAudioBackend* record = Engine::Audio::Null();
+    ASSERT_NE(record, nullptr);
+    size_t previousBattle = 0;
+    for (int i = 0; i < 3; ++i) {
+        size_t firstFrame = 0;
+        BattleSimulation::Battle battle;
+        ASSERT_TRUE(sim.Play(battle, error, [&](const BattleController&) {
+            if (firstFrame == 0) firstFrame = record->Plays().size() + 1;  // +1: seen, even when empty
+        })) << error;
+        const size_t thisBattle = record->Plays().size();
+        EXPECT_GT(thisBattle, 0u) << "battle " << i << " made no sound";
+        if (i > 0) {
+            EXPECT_LT(firstFrame - 1, previousBattle) << "battle " << i << " began with the last one's sounds";
+        }
+        previousBattle = thisBattle;
     }
 }
 

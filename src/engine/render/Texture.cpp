@@ -1,4 +1,4 @@
-// Decoding into RGBA32 surfaces and the per-renderer GPU copies made from them.
+// Decoding into RGBA32 surfaces (JPEGs straight into it) and the per-renderer GPU copies made from them.
 // GPU copies are keyed by renderer generation so a destroyed renderer never leaves a dangling one.
 #include "engine/render/Texture.hpp"
 
@@ -8,6 +8,10 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+
+#include <csetjmp>
+#include <cstdio>  // jpeglib.h needs FILE declared first
+#include <jpeglib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +27,77 @@ namespace {
 
 SDL_ScaleMode ToScaleMode(TextureFilter filter) {
     return filter == TextureFilter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+// --- JPEG straight into RGBA32 ---
+//
+// SDL_image decodes a JPEG into 24-bit RGB, which then needs a whole second pass to become our
+// RGBA32; on card art that pass cost a third of the decode. libjpeg-turbo (the same library
+// SDL_image uses, with the same default settings) writes RGBA rows itself, so the pixels land in
+// the texture's own surface once, identical to what the two passes gave.
+
+struct JpegErrors {
+    jpeg_error_mgr manager;  // first, so libjpeg's pointer to it is a pointer to the whole
+    std::jmp_buf jump;
+    char* why;  // JMSG_LENGTH_MAX characters
+};
+
+[[noreturn]] void JpegFailed(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    info->err->format_message(info, errors->why);
+    std::longjmp(errors->jump, 1);
+}
+
+// Warnings (a file cut short decodes as far as it goes, as SDL_image lets it) stay quiet.
+void JpegWarning(j_common_ptr) {}
+
+enum class JpegResult { Decoded, Failed, NotRgb };
+
+// Plain C state only between setjmp and longjmp: nothing with a destructor may be skipped.
+// On Failed, `why` (JMSG_LENGTH_MAX characters) holds libjpeg's reason.
+JpegResult DecodeJpegRgba(const uint8_t* bytes, size_t size, SDL_Surface** out, char* why) {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    SDL_Surface* volatile surface = nullptr;
+    errors.why = why;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = JpegFailed;
+    errors.manager.output_message = JpegWarning;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        if (surface) SDL_FreeSurface(surface);
+        return JpegResult::Failed;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    // Four-channel (CMYK) files have no RGBA conversion in libjpeg; SDL_image's path handles them.
+    if (info.num_components != 1 && info.num_components != 3) {
+        jpeg_destroy_decompress(&info);
+        return JpegResult::NotRgb;
+    }
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width),
+                                             static_cast<int>(info.output_height), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        std::snprintf(why, JMSG_LENGTH_MAX, "%s", SDL_GetError());
+        jpeg_destroy_decompress(&info);
+        return JpegResult::Failed;
+    }
+    auto* pixels = static_cast<uint8_t*>(surface->pixels);
+    while (info.output_scanline < info.output_height) {
+        // As many rows per call as the decoder produces at once (the height of one MCU row).
+        JSAMPROW rows[16];
+        const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = pixels + static_cast<ptrdiff_t>(info.output_scanline + i) * surface->pitch;
+        jpeg_read_scanlines(&info, rows, count);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    *out = surface;
+    return JpegResult::Decoded;
 }
 
 // Deferred textures not yet decoded, in the order they were made. Entries of textures freed or
@@ -47,6 +122,16 @@ std::optional<ImageHeader> AcceptedHeader(std::span<const uint8_t> bytes) {
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const uint8_t> bytes) {
     const std::optional<ImageHeader> header = AcceptedHeader(bytes);
     if (!header) return nullptr;
+    if (header->format == ImageHeader::Format::Jpeg) {
+        SDL_Surface* surface = nullptr;
+        char jpegError[JMSG_LENGTH_MAX];
+        const JpegResult result = DecodeJpegRgba(bytes.data(), bytes.size(), &surface, jpegError);
+        if (result == JpegResult::Decoded) return FromSurface(surface);
+        if (result == JpegResult::Failed) {
+            Log::Warning(std::string("[Render] Image did not decode: ") + jpegError);
+            return nullptr;
+        }
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, header->format == ImageHeader::Format::Png ? "PNG" : "JPG");

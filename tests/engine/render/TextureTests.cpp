@@ -12,6 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>  // before jpeglib.h, which uses FILE
+#include <cstdlib>
+#include <jpeglib.h>
+
 #include <vector>
 
 #include "engine/platform/Log.hpp"
@@ -44,6 +48,47 @@ SDL_Surface* Sample() {
         p[0] = pixels[i].r; p[1] = pixels[i].g; p[2] = pixels[i].b; p[3] = pixels[i].a;
     }
     return s;
+}
+
+// A w x h picture with every channel varying on its own (so a swapped channel shows), as a JPEG:
+// colour through SDL_image's writer, grey (one component) through libjpeg directly.
+std::vector<uint8_t> VariedJpeg(int w, int h, bool grey) {
+    const auto value = [](int x, int y, int channel) { return static_cast<uint8_t>((x * 37 + y * 11 + channel * 85) % 256); };
+    if (!grey) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                p[0] = value(x, y, 0), p[1] = value(x, y, 1), p[2] = value(x, y, 2), p[3] = 255;
+            }
+        std::vector<uint8_t> jpeg = Encode(s, true);
+        SDL_FreeSurface(s);
+        return jpeg;
+    }
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> row(static_cast<size_t>(w));
+    while (info.next_scanline < info.image_height) {
+        for (int x = 0; x < w; ++x) row[static_cast<size_t>(x)] = value(x, static_cast<int>(info.next_scanline), 0);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<uint8_t> jpeg(out, out + size);
+    std::free(out);
+    return jpeg;
 }
 
 std::vector<uint8_t> SamplePng() {
@@ -80,6 +125,58 @@ TEST(RenderTextureDecode, JpegBytesDecode) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Width(), 16);
     EXPECT_TRUE(Near(texture->PixelAt(8, 8), {200, 40, 40, 255}, 8));
+}
+
+// A JPEG is decoded straight into RGBA32; every pixel must be the one SDL_image's decode gives
+// once converted to RGBA32, channel for channel, for colour and grey files and for sizes that
+// end part-way through a block.
+TEST(RenderTextureDecode, JpegPixelsAreThoseOfSdlImageConvertedToRgba) {
+    struct Case {
+        int w, h;
+        bool grey;
+    };
+    for (const Case& c : {Case{37, 29, false}, Case{64, 48, false}, Case{23, 41, true}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << (c.grey ? " grey" : " colour"));
+        const std::vector<uint8_t> jpeg = VariedJpeg(c.w, c.h, c.grey);
+        if (jpeg.empty()) GTEST_SKIP() << "this SDL_image cannot write JPEG: " << IMG_GetError();
+
+        SDL_Surface* decoded = IMG_LoadTyped_RW(SDL_RWFromConstMem(jpeg.data(), static_cast<int>(jpeg.size())), 1, "JPG");
+        ASSERT_NE(decoded, nullptr) << IMG_GetError();
+        SDL_Surface* expected = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+        ASSERT_NE(expected, nullptr);
+
+        auto texture = Texture::FromEncoded(jpeg);
+        ASSERT_NE(texture, nullptr);
+        ASSERT_EQ(texture->Surface()->format->format, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_EQ(texture->Width(), c.w);
+        ASSERT_EQ(texture->Height(), c.h);
+        int differing = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const auto* p = static_cast<const uint8_t*>(expected->pixels) + y * expected->pitch + x * 4;
+                if (texture->PixelAt(x, y) != Rgba8{p[0], p[1], p[2], p[3]}) ++differing;
+            }
+        SDL_FreeSurface(expected);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// A JPEG whose structure is sound but which the decoder refuses (12-bit samples) gives nothing,
+// and says why, rather than a half-made texture.
+TEST(RenderTextureDecode, JpegTheDecoderRefusesGivesNothing) {
+    std::vector<uint8_t> jpeg = TestImages::Flat(16, 16, true);
+    if (jpeg.empty()) GTEST_SKIP() << "this SDL_image cannot write JPEG: " << IMG_GetError();
+    bool patched = false;
+    for (size_t i = 2; i + 4 < jpeg.size() && !patched; ++i) {
+        if (jpeg[i] != 0xFF || jpeg[i + 1] != 0xC0) continue;
+        jpeg[i + 4] = 12;  // sample precision, the byte after the segment length
+        patched = true;
+    }
+    ASSERT_TRUE(patched);
+    LogCapture log;
+    EXPECT_EQ(Texture::FromEncoded(jpeg), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Render] Image did not decode"));
 }
 
 TEST(RenderTextureDecode, RejectsWhatIsNotAWholePngOrJpeg) {
