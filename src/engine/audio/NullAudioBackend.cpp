@@ -8,7 +8,7 @@ void NullAudioBackend::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loo
     if (!clip) return;
     _musicVolume = ClampVolume(volume);
     _musicLoop = loop;
-    _plays.push_back({AudioPlayKind::Music, clip->Name(), clip.get(), _musicVolume, loop});
+    Record({AudioPlayKind::Music, clip->Name(), clip.get(), _musicVolume, loop});
     _music = std::move(clip);
 }
 
@@ -21,7 +21,13 @@ void NullAudioBackend::SetMusicVolume(float volume) { _musicVolume = ClampVolume
 
 void NullAudioBackend::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume) {
     if (!clip) return;
-    _plays.push_back({AudioPlayKind::OneShot, clip->Name(), clip.get(), ClampVolume(volume), false});
+    Record({AudioPlayKind::OneShot, clip->Name(), clip.get(), ClampVolume(volume), false});
+}
+
+void NullAudioBackend::Record(AudioPlay play) {
+    // Dropping the oldest half at twice the limit keeps the cost of a play constant on average.
+    if (_plays.size() >= 2 * RecordLimit) _plays.erase(_plays.begin(), _plays.end() - (RecordLimit - 1));
+    _plays.push_back(std::move(play));
 }
 
 void NullAudioBackend::Advance(float unscaledSeconds) {

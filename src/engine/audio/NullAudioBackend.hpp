@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioBackend.hpp"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,12 @@ public:
     // Ends non-looping music once its length has gone by; music of unknown length plays on.
     void Advance(float unscaledSeconds) override;
 
-    // Every play since the start or the last ClearPlays, oldest first.
+    // The record keeps at least the newest RecordLimit plays: a long session on a machine with
+    // no sound card must not grow without end, and no test needs more.
+    static constexpr std::size_t RecordLimit = 4096;
+
+    // The plays since the start or the last ClearPlays (the newest RecordLimit at least),
+    // oldest first.
     const std::vector<AudioPlay>& Plays() const { return _plays; }
     void ClearPlays() { _plays.clear(); }
     float MusicVolume() const { return _musicVolume; }
@@ -39,6 +45,8 @@ public:
     bool MusicLoops() const { return _musicLoop; }
 
 private:
+    void Record(AudioPlay play);
+
     std::vector<AudioPlay> _plays;
     std::shared_ptr<const AudioClip> _music;
     bool _musicLoop = false;

@@ -220,3 +220,13 @@ TEST_F(AudioSourceTest, ClearPlaysForgetsHistoryButNotTheMusic) {
     EXPECT_TRUE(backend.Plays().empty());
     EXPECT_TRUE(music.IsPlaying());
 }
+
+TEST_F(AudioSourceTest, TheRecordOfALongSessionStaysBoundedAndKeepsTheNewestPlays) {
+    // A session with no sound card plays for hours; the record must not grow with it.
+    const std::size_t plays = 5 * NullAudioBackend::RecordLimit + 3;
+    for (std::size_t i = 0; i < plays; ++i) backend.PlayOneShot(i + 1 == plays ? coin : click, 1);
+    EXPECT_GE(backend.Plays().size(), NullAudioBackend::RecordLimit);
+    EXPECT_LE(backend.Plays().size(), 2 * NullAudioBackend::RecordLimit);
+    EXPECT_EQ(backend.Plays().back().clipName, "coin");
+    EXPECT_EQ(backend.Plays()[backend.Plays().size() - 2].clipName, "click");
+}
