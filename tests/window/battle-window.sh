@@ -14,8 +14,9 @@ vs_bot=(270 704)
 hand_card=(47 904)
 lane=(270 269)
 lane_crop="300x110+100+210"  # the middle of the first lane, where a played card lies
+badge_crop="36x36+36+231"    # the first lane's stat badge
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --data-dir "$out/data" --lang ru --frames 3000 --stats --no-vsync \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --data-dir "$out/data" --lang ru --frames 6000 --stats --no-vsync \
   >"$out/stats.txt" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
@@ -42,8 +43,19 @@ sleep 3
 click "${battle_tab[@]}"
 sleep 0.5
 click "${vs_bot[@]}"
-sleep 8
-import -window "$wid" "$out/before.png"
+# The loading panel and the intro come first; on a busy machine they take longer, so wait for
+# the table itself: the first lane's strength badge, a red disc, in its place.
+table_up() {  # shot
+  convert "$1" -crop "$badge_crop" +repage -format "%[fx:mean.r > 0.6 && mean.r > mean.b + 0.2]" info:
+}
+up=0
+for _ in $(seq 1 60); do
+  sleep 0.5
+  import -window "$wid" "$out/before.png"
+  up=$(table_up "$out/before.png")
+  [ "$up" = 1 ] && break
+done
+[ "$up" = 1 ] || { echo "battle-window: the table never showed (no strength badge on the first lane)"; exit 1; }
 bare=$(lane_detail "$out/before.png")
 # A drag before the player's turn slides home; try again until the turn is open.
 for attempt in $(seq 1 10); do
