@@ -29,6 +29,13 @@ constexpr Symbols RussianSymbols{"\xC2\xA0", ",", "\xC2\xA0%"};
 constexpr std::string_view PermilleSign = "\xE2\x80\xB0";  // U+2030
 constexpr std::string_view InfinitySign = "\xE2\x88\x9E";  // U+221E
 
+// "∞" or "-∞". Built by appending: g++ 12 at -O2 misreads `"-" + std::string` as an overflow.
+std::string SignedInfinity(double value) {
+    std::string text(value < 0 ? "-" : "");
+    text.append(InfinitySign);
+    return text;
+}
+
 const Symbols& SymbolsOf(NumberCulture culture) {
     return culture == NumberCulture::Russian ? RussianSymbols : InvariantSymbols;
 }
@@ -208,7 +215,7 @@ std::optional<std::string> FormatStandard(const FormatArg& arg, Standard spec, c
         double value = std::get<double>(arg);
         if (std::string_view("EFGNPR").find(letter) == std::string_view::npos) return std::nullopt;
         if (std::isnan(value)) return std::string("NaN");
-        if (std::isinf(value)) return (value < 0 ? "-" : "") + std::string(InfinitySign);
+        if (std::isinf(value)) return SignedInfinity(value);
     }
     auto number = [&](Digits mode) {
         return integer ? FromInteger(std::get<int64_t>(arg)) : FromDouble(std::get<double>(arg), mode);
@@ -457,7 +464,7 @@ std::optional<std::string> FormatCustom(const FormatArg& arg, std::string_view f
     } else {
         double value = std::get<double>(arg);
         if (std::isnan(value)) return std::string("NaN");
-        if (std::isinf(value)) return (value < 0 ? "-" : "") + std::string(InfinitySign);
+        if (std::isinf(value)) return SignedInfinity(value);
         original = FromDouble(value, Digits::Fifteen);  // custom patterns see 15 digits, as in .NET
     }
     std::vector<std::string_view> sections = SplitSections(format);

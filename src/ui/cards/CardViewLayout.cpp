@@ -247,7 +247,7 @@ CardInfoButton* BuildCardInfoButton(GameObject* parent, CardView* target, float 
     // A letter drawn as a symbol, the same in every language.
     auto* letter = Label(Fill("Icon", face), {FontStyle::Bold, diameter * 0.3f, diameter * 0.62f, TextAnchor::MiddleCenter,
                                                false, Kit::Palette::TextOnGold});
-    letter->text = "i";
+    letter->text.assign(1, 'i');  // (a one-letter literal trips a false g++ 12 -O2 overflow warning)
     object->SetActive(true);
     return info;
 }

@@ -31,7 +31,7 @@ void CollectionCardItem::Bind(const Data::CardDefinition& card, int ownedCount, 
     if (notOwnedOverlay) notOwnedOverlay->SetActive(ownedCount <= 0);
     const bool counted = showCount && ownedCount > 1;
     if (countBadge) countBadge->SetActive(counted);
-    if (countLabel) countLabel->text = counted ? "x" + std::to_string(ownedCount) : std::string();
+    if (countLabel) countLabel->text = counted ? std::string("x").append(std::to_string(ownedCount)) : std::string();
     SetMark({});
     if (glow) glow->Hide();
 }

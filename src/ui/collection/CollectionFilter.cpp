@@ -29,8 +29,10 @@ void FoldForSearch(std::string_view text, std::string& out) {
     Data::InvariantText::AppendLower(text, out);
     static constexpr std::string_view Yo = "\u0451";
     static constexpr std::string_view Ye = "\u0435";
+    // Both letters take two bytes, so the swap happens in place.
+    static_assert(Yo.size() == Ye.size());
     for (size_t at = out.find(Yo); at != std::string::npos; at = out.find(Yo, at + Ye.size()))
-        out.replace(at, Yo.size(), Ye);
+        std::copy(Ye.begin(), Ye.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 std::string FoldForSearch(std::string_view text) {
