@@ -53,6 +53,26 @@ void JpegWarning(j_common_ptr) {}
 
 enum class JpegResult { Decoded, Failed, NotRgb };
 
+// SDL zero-fills the pixels of a surface it allocates; the decoder writes every byte of these
+// anyway, so they come from a plain allocation that the surface then owns (SDL_FreeSurface
+// frees a surface's pixels with SDL_free unless SDL_PREALLOC is set).
+SDL_Surface* UnfilledRgbaSurface(JDIMENSION width, JDIMENSION height) {
+    const size_t pitch = static_cast<size_t>(width) * 4;
+    void* pixels = SDL_malloc(pitch * height);
+    if (!pixels) {
+        SDL_OutOfMemory();
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, static_cast<int>(width), static_cast<int>(height), 32,
+                                                              static_cast<int>(pitch), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    surface->flags &= ~SDL_PREALLOC;
+    return surface;
+}
+
 // Plain C state only between setjmp and longjmp: nothing with a destructor may be skipped.
 // On Failed, `why` (JMSG_LENGTH_MAX characters) holds libjpeg's reason.
 JpegResult DecodeJpegRgba(const uint8_t* bytes, size_t size, SDL_Surface** out, char* why) {
@@ -78,8 +98,7 @@ JpegResult DecodeJpegRgba(const uint8_t* bytes, size_t size, SDL_Surface** out, 
     }
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width),
-                                             static_cast<int>(info.output_height), 32, SDL_PIXELFORMAT_RGBA32);
+    surface = UnfilledRgbaSurface(info.output_width, info.output_height);
     if (!surface) {
         std::snprintf(why, JMSG_LENGTH_MAX, "%s", SDL_GetError());
         jpeg_destroy_decompress(&info);
