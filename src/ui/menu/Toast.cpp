@@ -6,6 +6,7 @@
 #include "engine/platform/Log.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
+#include "localization/Loc.hpp"
 
 namespace Tavolin::UI {
 
@@ -18,6 +19,14 @@ void Toast::Awake() {
         group->blocksRaycasts = false;
         group->interactable = false;
     }
+    // A message said in the language just left would stay on screen in it; it goes at once.
+    _languageChanged = Loc::LanguageChanged().Subscribe([this] { Hide(); });
+}
+
+void Toast::Hide() {
+    StopRoutine(_routine);
+    _routine = {};
+    if (group) group->alpha = 0;
 }
 
 void Toast::OnDestroy() {

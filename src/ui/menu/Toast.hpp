@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Routine.hpp"
 
@@ -36,10 +37,12 @@ protected:
 
 private:
     void ShowInternal(const std::string& message);
+    void Hide();
     Engine::Routine Run();
 
     static inline Engine::WeakRef<Toast> _instance;
     Engine::RoutineHandle _routine;
+    Engine::Subscription _languageChanged;
 };
 
 }  // namespace Tavolin::UI

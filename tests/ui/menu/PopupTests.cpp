@@ -169,6 +169,22 @@ TEST_F(PopupTest, ANewToastReplacesTheOldAndGetsTheFullTime) {
     EXPECT_FALSE(toast->IsShowing());
 }
 
+TEST_F(PopupTest, AToastGoesAtOnceWhenTheLanguageChanges) {
+    auto* toast = UI::Toast::Instance();
+    Loc::SetLanguage(Data::GameLanguage::Russian);
+    UI::Toast::Show(Loc::Get("profile.avatar_changed"));
+    host.StepSeconds(0.5);
+    ASSERT_EQ(toast->group->alpha, 1.f);
+    Loc::SetLanguage(Data::GameLanguage::English);
+    EXPECT_EQ(toast->group->alpha, 0.f);
+    EXPECT_FALSE(toast->IsShowing());
+    host.StepSeconds(0.5);
+    EXPECT_EQ(toast->group->alpha, 0.f);
+    UI::Toast::Show("next");  // the toast still works after
+    host.StepSeconds(0.5);
+    EXPECT_EQ(toast->group->alpha, 1.f);
+}
+
 TEST(ToastWithoutScene, GoesToTheLog) {
     LogCapture log;
     UI::Toast::Show("Нет тоста");
