@@ -3,6 +3,7 @@
 # onto the first lane with the mouse held down; the lane must then show a card on a screenshot.
 # Usage (inside an X display, e.g. under xvfb-run): battle-window.sh TAVOLIN SAVE_FILE OUT_DIR
 set -euo pipefail
+. "$(dirname "$0")/window-support.sh"
 exe=$1 save=$2 out=$3
 rm -rf "$out"
 mkdir -p "$out/data"
@@ -21,19 +22,8 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --data-dir "$out/data" --lang r
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "battle-window: no window appeared"; exit 1; }
+find_window "$pid" battle-window
 
-click() {  # x y
-  xdotool mousemove --window "$wid" "$1" "$2"
-  sleep 0.05
-  xdotool click 1
-}
 # Standard deviation of the lane's middle: a bare lane is nearly flat, a card is not.
 lane_detail() {  # shot
   convert "$1" -crop "$lane_crop" +repage -colorspace gray -format "%[fx:standard_deviation]" info:
@@ -51,7 +41,7 @@ table_up() {  # shot
 up=0
 for _ in $(seq 1 60); do
   sleep 0.5
-  import -window "$wid" "$out/before.png"
+  shot before
   up=$(table_up "$out/before.png")
   [ "$up" = 1 ] && break
 done
@@ -70,7 +60,7 @@ for attempt in $(seq 1 10); do
   done
   xdotool mouseup 1
   sleep 1.5
-  import -window "$wid" "$out/after.png"
+  shot after
   played=$(lane_detail "$out/after.png")
   if awk -v a="$played" -v b="$bare" 'BEGIN { exit !(a > b + 0.04) }'; then
     kill "$pid" 2>/dev/null || true
