@@ -1,8 +1,6 @@
-// One card in play and the two sides of a battle. Cards are told apart by identity: two cards
-// of the same definition are different cards.
+// One card in play and the two sides of a battle. Cards are told apart by their number within
+// the battle, never by definition: two cards of the same definition are different cards.
 #pragma once
-
-#include <memory>
 
 #include "data/CardDatabase.hpp"
 
@@ -14,18 +12,15 @@ enum class BattleSide : int { Player = 0, Bot = 1 };
 constexpr BattleSide Other(BattleSide side) { return side == BattleSide::Player ? BattleSide::Bot : BattleSide::Player; }
 constexpr int Index(BattleSide side) { return static_cast<int>(side); }
 
-class BattleCard {
-public:
-    BattleCard(const Data::CardDefinition* definition, BattleSide holder) : uid(++_nextId), def(definition), owner(holder) {}
+// A plain value, so that a battle's state copies cheaply: the number is handed out by the battle
+// that made the card (the first card of a battle gets 1); 0 means "no card".
+struct BattleCard {
+    int uid = 0;
+    const Data::CardDefinition* def = nullptr;
+    BattleSide owner = BattleSide::Player;  // changes when the opponent grabs the card
 
-    const int uid;  // unique within the launch; the first card ever made gets 1
-    const Data::CardDefinition* def;
-    BattleSide owner;  // changes when the opponent grabs the card
-
-private:
-    static inline int _nextId = 0;
+    explicit operator bool() const { return uid != 0; }
+    bool operator==(const BattleCard& other) const { return uid == other.uid; }
 };
-
-using BattleCardPtr = std::shared_ptr<BattleCard>;
 
 }  // namespace Tavolin::UI

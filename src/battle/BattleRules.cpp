@@ -112,7 +112,7 @@ double OutOfRange(double v, double lo, double hi) {
 }
 
 std::vector<const CardDefinition*> BuildBotDeck(std::span<const CardDefinition* const> all, int64_t playerPower,
-                                                Engine::Random& rng) {
+                                                BattleRandom& rng) {
     std::vector<const CardDefinition*> pool;
     pool.reserve(all.size());
     for (const CardDefinition* card : all)
@@ -190,7 +190,7 @@ std::vector<const CardDefinition*> BuildBotDeck(std::span<const CardDefinition* 
 }
 
 std::vector<const CardDefinition*> BuildBotDeck(std::span<const CardDefinition> all, int64_t playerPower,
-                                                Engine::Random& rng) {
+                                                BattleRandom& rng) {
     std::vector<const CardDefinition*> pointers;
     pointers.reserve(all.size());
     for (const CardDefinition& card : all) pointers.push_back(&card);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/CardDatabase.hpp"
-#include "engine/core/Random.hpp"
+#include "battle/BattleRandom.hpp"
 
 namespace Tavolin::UI::BattleRules {
 
@@ -64,8 +64,8 @@ double OutOfRange(double v, double lo, double hi);
 
 // Fisher–Yates from the end, one rng.Next(i + 1) per position; the draws are part of the rule,
 // so that a seed replays a battle exactly.
-template <class List>
-void Shuffle(List& list, Engine::Random& rng) {
+template <class List, class Rng = BattleRandom>
+void Shuffle(List& list, Rng& rng) {
     for (int i = static_cast<int>(std::size(list)) - 1; i >= 1; --i) {
         const int j = rng.Next(i + 1);
         using std::swap;
@@ -77,8 +77,8 @@ void Shuffle(List& list, Engine::Random& rng) {
 // playerPower × (0.95 … 1.2), drawn in a fixed order from rng. A catalogue of DeckSize cards or
 // fewer is the deck as it stands, in catalogue order. The deck comes in slot order; shuffle it.
 std::vector<const Data::CardDefinition*> BuildBotDeck(std::span<const Data::CardDefinition* const> all,
-                                                      int64_t playerPower, Engine::Random& rng);
+                                                      int64_t playerPower, BattleRandom& rng);
 std::vector<const Data::CardDefinition*> BuildBotDeck(std::span<const Data::CardDefinition> all, int64_t playerPower,
-                                                      Engine::Random& rng);
+                                                      BattleRandom& rng);
 
 }  // namespace Tavolin::UI::BattleRules

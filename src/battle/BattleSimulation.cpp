@@ -1,143 +1,51 @@
-// Batch battles: a registered profile owning the whole catalogue, one battle object with its
-// automatic player and card viewer, and a loop that steps the engine until each result shows.
+// Batch battles on the model: a deck drawn for each battle, then rounds, turns and round ends
+// in the battle's own order until it is over.
 #include "battle/BattleSimulation.hpp"
 
 #include <algorithm>
-#include <numeric>
+#include <vector>
 
-#include "battle/BattleLayout.hpp"
+#include "battle/Battle.hpp"
 #include "battle/BattleRules.hpp"
-#include "boot/GameServices.hpp"
-#include "engine/audio/Audio.hpp"
-#include "engine/core/GameObject.hpp"
-#include "engine/core/RectTransform.hpp"
-#include "engine/core/Time.hpp"
-#include "engine/platform/Application.hpp"
-#include "engine/platform/Files.hpp"
-#include "localization/Loc.hpp"
-#include "services/PlayerSaveData.hpp"
-#include "ui/cards/CardArtCache.hpp"
-#include "ui/kit/Widgets.hpp"
-#include "ui/menu/Popups.hpp"
 
 namespace Tavolin::UI {
 
-using Services::GameServices;
-
-namespace {
-// Far beyond any battle (about a hundred seconds of game time): a battle still running then is stuck.
-constexpr double GiveUpSeconds = 3600;
-}  // namespace
-
-BattleSimulation::BattleSimulation(Engine::TestHost& host, Options options)
-    : _host(host), _options(options), _deckRng(options.seed ^ 0x5eedu) {}
-
-bool BattleSimulation::Prepare(std::string& error) {
-    // A fresh launch's state: no registry, no cached art, no text table.
-    GameServices::ResetStatics();
-    CardArtCache::ResetStatics();
-    Loc::Reset();
-    GameServices::Initialize();
-    const Data::CardDatabase* cards = GameServices::Cards();
-    if (!GameServices::IsInitialized() || !cards || cards->Count() < BattleRules::DeckSize) {
-        error = "the game's data did not load (a configuration with at least " + std::to_string(BattleRules::DeckSize) +
-                " cards is needed)";
-        return false;
-    }
-
-    // A collector's profile: registered, every card once, so that take and another cards have
-    // a collection to draw from.
-    Services::PlayerSaveData save;
-    save.registered = true;
-    save.nickname = "Sim";
-    for (const Data::CardDefinition& card : cards->cards) save.cards.push_back({card.id, 1});
-    save.decks.push_back({});
-    Engine::Files::WriteAllTextAtomic(Engine::Application::PersistentDataPath() / "player_profile.json",
-                                      Services::SerializePlayerSaveData(save));
-    GameServices::ResetStatics();
-    GameServices::Initialize();
-    if (!GameServices::Decks() || GameServices::Decks()->MaxSize() > GameServices::Cards()->Count()) {
-        error = "the player services did not start";
-        return false;
-    }
-
-    Engine::GameObject* canvas = nullptr;
-    if (_options.table) {
-        canvas = Engine::GameObject::Create("Canvas");
-        canvas->AddComponent<Engine::Canvas>();
-    }
-    Engine::GameObject* root = canvas ? Kit::Fill("Battle", canvas) : Engine::GameObject::Create("Battle");
-    root->SetActive(false);
-    _controller = root->AddComponent<BattleController>();
-    _controller->preloadArt = _options.preloadArt;
-    _controller->SetSeed(_options.seed);
-    if (canvas) BuildBattleLayer(root, _controller);
-
-    Engine::GameObject* playerObject = Engine::GameObject::Create("AutoPlayer");
-    _player = playerObject->AddComponent<BattleAutoPlayer>();
-    _player->controller = _controller;
-    _player->style = _options.style;
-    _player->SetSeed(_options.seed + 1);
-
-    Engine::GameObject* popupsObject = Engine::GameObject::Create("Popups");
-    popupsObject->SetActive(false);
-    auto* viewer = Engine::GameObject::Create("Viewer", popupsObject)->AddComponent<BattleAutoPlayer::Viewer>();
-    viewer->player = _player;
-    popupsObject->AddComponent<Popups>()->cardViewer = viewer;
-    popupsObject->SetActive(true);
-    return true;
+BattleSimulation::BattleSimulation(std::span<const Data::CardDefinition> catalogue, Options options)
+    : _options(options), _deckRng(options.seed ^ 0x5eedu), _battleRng(options.seed), _player(options.style, options.seed + 1) {
+    auto setup = std::make_shared<BattleSetup>();
+    for (const Data::CardDefinition& card : catalogue) setup->catalogue.push_back(&card);
+    setup->playerCollection = setup->catalogue;
+    setup->Index();
+    _setup = std::move(setup);
 }
 
-void BattleSimulation::DrawDeck() {
-    const Data::CardDatabase* cards = GameServices::Cards();
-    std::vector<std::string> ids;
-    for (const Data::CardDefinition& card : cards->cards) ids.push_back(card.id);
-    BattleRules::Shuffle(ids, _deckRng);
-    ids.resize(static_cast<size_t>(GameServices::Decks()->MaxSize()));
-    GameServices::Decks()->SetDeck(ids);
+BattleSimulation::Result BattleSimulation::Play(BattleLog* log) {
+    std::vector<const Data::CardDefinition*> deck = _setup->catalogue;
+    BattleRules::Shuffle(deck, _deckRng);
+    deck.resize(std::min(deck.size(), static_cast<size_t>(std::max(0, _options.deckSize))));
+
+    BattleState state = Battle::NewBattle(_setup, deck, _battleRng);
+    PlayToEnd(state, _player, log);
+    // The battle's generator goes on from where this battle left it, as one controller's would.
+    _battleRng = state.rng;
+    return {Battle::BattleOutcome(state), state.Total(BattleSide::Player), state.Total(BattleSide::Bot)};
 }
 
-bool BattleSimulation::Play(Battle& battle, std::string& error,
-                            const std::function<void(const BattleController&)>& eachFrame) {
-    // Headless, every sound is recorded rather than played, and the record is never emptied by
-    // itself: a few thousand battles held megabytes of it. Only the battle being played is kept.
-    if (Engine::NullAudioBackend* null = Engine::Audio::Null()) null->ClearPlays();
-    DrawDeck();
-    const int64_t start = Engine::Time::FrameCount();
-    _controller->StartBotBattle();
-    if (!_controller->IsRunning()) {
-        error = "the battle did not start";
-        return false;
+void BattleSimulation::PlayToEnd(BattleState& state, AutoPlayer& player, BattleLog* log) {
+    while (state.phase != BattlePhase::Over) {
+        Battle::StartRound(state, log);
+        for (BattleSide side : {state.first, Other(state.first)}) {
+            if (!Battle::BeginTurn(state, side, log)) continue;
+            if (side == BattleSide::Bot) {
+                while (Battle::BotStep(state, log)) {
+                }
+            } else {
+                player.Act(state, log);
+            }
+        }
+        Battle::ResolveRound(state, log);
+        while (state.choice == BattleChoice::Save) player.Act(state, log);
     }
-    const auto limit = static_cast<int64_t>(GiveUpSeconds / _host.GetFrameSeconds());
-    while (!_controller->View().resultShown && Engine::Time::FrameCount() - start < limit) {
-        _host.Step();
-        if (eachFrame) eachFrame(*_controller);
-    }
-    if (!_controller->View().resultShown) {
-        error = "a battle did not end";
-        return false;
-    }
-    const int won = _controller->RoundsWon(BattleSide::Player) - _controller->RoundsWon(BattleSide::Bot);
-    battle.outcome = won > 0 ? 1 : won < 0 ? -1 : 0;
-    battle.playerTotal = _controller->Total(BattleSide::Player);
-    battle.botTotal = _controller->Total(BattleSide::Bot);
-    battle.frames = Engine::Time::FrameCount() - start;
-    _controller->ExitToMenu();
-    _host.Step();  // destroyed objects go at the end of a frame
-    if (_options.table && !TableIsEmpty()) {
-        error = "card widgets were left on the table after the battle";
-        return false;
-    }
-    return true;
-}
-
-bool BattleSimulation::TableIsEmpty() const {
-    const BattleController& c = *_controller;
-    size_t left = c.playerHand->ChildCount() + c.botHand->ChildCount() + c.dragLayer->ChildCount();
-    for (const BattleController::SectionView& section : c.sections) left += section.cards->ChildCount();
-    // The float-text layer keeps only its template.
-    return left == 0 && c.fxLayer->ChildCount() == 1;
 }
 
 }  // namespace Tavolin::UI

@@ -1,15 +1,15 @@
-// Whole battles played back to back without a screen: the real controller against the bot, the
-// player's side played by the automatic player, a fresh deck drawn from the catalogue for each
-// battle. The batch simulator and the benchmarks run on it; it needs a running TestHost.
+// Whole battles played back to back on the battle's model alone: the bot against an automatic
+// player, a fresh deck drawn from the catalogue for every battle, the player owning every card
+// once. No engine, no frames: the batch simulator and the benchmarks run on it.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <memory>
+#include <span>
 
-#include "battle/BattleAutoPlayer.hpp"
-#include "battle/BattleController.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "battle/AutoPlayer.hpp"
+#include "battle/BattleEvents.hpp"
+#include "battle/BattleState.hpp"
 
 namespace Tavolin::UI {
 
@@ -17,41 +17,29 @@ class BattleSimulation {
 public:
     struct Options {
         uint32_t seed = 1;
-        BattleAutoPlayer::Style style = BattleAutoPlayer::Style::Greedy;
-        bool preloadArt = false;
-        // Plays on the real table (the battle layer with all its widgets), without a window.
-        bool table = false;
+        AutoPlayer::Style style = AutoPlayer::Style::Greedy;
+        int deckSize = 16;
     };
-    struct Battle {
+    struct Result {
         int outcome = 0;  // +1 the player won, 0 draw, -1 the bot won
         int64_t playerTotal = 0;
         int64_t botTotal = 0;
-        int64_t frames = 0;
     };
 
-    BattleSimulation(Engine::TestHost& host, Options options);
+    BattleSimulation(std::span<const Data::CardDefinition> catalogue, Options options);
 
-    // Starts as a fresh launch would, loads the game from the current asset root and gives the
-    // player a registered profile that owns every card once. False, with the reason, when the
-    // game's data cannot be loaded.
-    bool Prepare(std::string& error);
-    // Plays one complete battle; false (and error) when it does not reach its result. eachFrame,
-    // when given, sees the battle after every frame. The headless sound record holds this battle's
-    // sounds only, so thousands of battles run in flat memory.
-    bool Play(Battle& battle, std::string& error, const std::function<void(const BattleController&)>& eachFrame = {});
+    // Plays one complete battle; its events go to log when one is given.
+    Result Play(BattleLog* log = nullptr);
 
-    BattleController& Controller() { return *_controller; }
+    // Plays `state`, fresh from NewBattle, to its end, the player's side played by `player`.
+    static void PlayToEnd(BattleState& state, AutoPlayer& player, BattleLog* log);
 
 private:
-    void DrawDeck();
-    // Nothing of the battle is left on the table: no hand, back, dragged or field card, no float text.
-    bool TableIsEmpty() const;
-
-    Engine::TestHost& _host;
+    std::shared_ptr<const BattleSetup> _setup;
     Options _options;
-    Engine::Random _deckRng;
-    BattleController* _controller = nullptr;
-    BattleAutoPlayer* _player = nullptr;
+    BattleRandom _deckRng;
+    BattleRandom _battleRng;
+    AutoPlayer _player;
 };
 
 }  // namespace Tavolin::UI

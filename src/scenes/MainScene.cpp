@@ -2,8 +2,8 @@
 // navigation bar, the battle layer, the popups and the toast. Composition only.
 #include "scenes/MainScene.hpp"
 
-#include "battle/BattleController.hpp"
-#include "battle/BattleLayout.hpp"
+#include "ui/battle/BattleController.hpp"
+#include "ui/battle/BattleLayout.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Scene.hpp"

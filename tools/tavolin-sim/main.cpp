@@ -1,5 +1,6 @@
-// tavolin-sim: plays many complete battles of the real battle controller without a screen, the
-// player's side played by an automatic player, to check that the cards and the bot are balanced.
+// tavolin-sim: plays many complete battles against the bot without a screen, the player's side
+// played by an automatic player, to check that the cards and the bot are balanced. Battles run on
+// the battle's model alone; --table plays them on the real battle controller and table instead.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,10 +8,13 @@
 #include <string_view>
 
 #include "battle/BattleSimulation.hpp"
+#include "data/DataAssets.hpp"
+#include "data/GameConfig.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
 #include "engine/platform/TestHost.hpp"
+#include "ui/battle/BattleTableSimulation.hpp"
 
 namespace {
 
@@ -27,10 +31,10 @@ constexpr const char* Usage =
     "  --player greedy   plays the hand card and section that score most now (default)\n"
     "  --player random   makes any legal play\n"
     "  --player mirror   plays by the bot's own rules, so only the decks differ\n"
-    "  --art             also loads every card's art while each battle loads (slower)\n"
-    "  --table           plays on the real table, every card a widget (slower); fails when a\n"
-    "                    widget is left behind after a battle\n"
-    "  --trace           prints every banner and score of the battles as they happen\n"
+    "  --table           plays on the real battle controller and table, every card a widget,\n"
+    "                    frame by frame (much slower); fails when a widget is left behind\n"
+    "  --art             with --table, also loads every card's art while each battle loads\n"
+    "  --trace           prints every event of the battles as they happen\n"
     "  --assets DIR      the built assets (default: TAVOLIN_ASSETS, else assets/ beside the program)\n"
     "Exit status 1 when the game's data cannot be loaded or a battle does not end, 2 for a wrong\n"
     "command line.\n";
@@ -48,12 +52,49 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+const char* StyleName(UI::AutoPlayer::Style style) {
+    switch (style) {
+    case UI::AutoPlayer::Style::Random: return "random";
+    case UI::AutoPlayer::Style::Mirror: return "mirror";
+    case UI::AutoPlayer::Style::Greedy: break;
+    }
+    return "greedy";
+}
+
+const char* SideName(UI::BattleSide side) { return side == UI::BattleSide::Player ? "player" : "bot   "; }
+
+// One line an event, as the trace shows it.
+void PrintEvent(const UI::BattleEvent& e) {
+    using Kind = UI::BattleEventKind;
+    const char* name = e.card.def ? e.card.def->id.c_str() : "";
+    switch (e.kind) {
+    case Kind::RoundStarted: std::printf("round %d\n", e.value); break;
+    case Kind::CardPlayed: std::printf("  %s plays %s into section %d\n", SideName(e.side), name, e.section); break;
+    case Kind::CardScored:
+    case Kind::CardRescored: std::printf("  %s %s scores %lld\n", SideName(e.side), name, static_cast<long long>(e.points)); break;
+    case Kind::CardMoved: std::printf("  %s %s moves from section %d to %d\n", SideName(e.side), name, e.section, e.to); break;
+    case Kind::RoundEnded:
+        std::printf("round %s, sections %d : %d\n", e.value > 0 ? "won" : e.value < 0 ? "lost" : "drawn", e.playerCats, e.botCats);
+        break;
+    case Kind::BattleEnded: std::printf("battle %s\n", e.value > 0 ? "won" : e.value < 0 ? "lost" : "drawn"); break;
+    case Kind::CardDrawn:
+    case Kind::DrawStepEnded:
+    case Kind::TurnEnded:
+    case Kind::TurnSkipped: break;
+    default:
+        if (!e.key.empty()) std::printf("  %s %.*s %s\n", SideName(e.side), static_cast<int>(e.key.size()), e.key.data(), name);
+        break;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     long long battles = -1;
     long long seed = 1;
-    UI::BattleSimulation::Options options;
+    UI::BattleTableSimulation::Options table;
+    UI::AutoPlayer::Style style = UI::AutoPlayer::Style::Greedy;
+    bool onTable = false;
     std::string assets;
     bool trace = false;
     for (int i = 1; i < argc; ++i) {
@@ -67,17 +108,17 @@ int main(int argc, char** argv) {
         } else if (arg == "--seed") {
             if (!ParseCount(value(), seed) || seed < 0 || seed > 0xffffffffLL) return Fail("--seed needs a number from 0 to 4294967295");
         } else if (arg == "--player") {
-            const std::string_view style = value();
-            if (style == "greedy") options.style = UI::BattleAutoPlayer::Style::Greedy;
-            else if (style == "random") options.style = UI::BattleAutoPlayer::Style::Random;
-            else if (style == "mirror") options.style = UI::BattleAutoPlayer::Style::Mirror;
+            const std::string_view name = value();
+            if (name == "greedy") style = UI::AutoPlayer::Style::Greedy;
+            else if (name == "random") style = UI::AutoPlayer::Style::Random;
+            else if (name == "mirror") style = UI::AutoPlayer::Style::Mirror;
             else return Fail("--player is greedy, random or mirror");
         } else if (arg == "--trace") {
             trace = true;
         } else if (arg == "--art") {
-            options.preloadArt = true;
+            table.preloadArt = true;
         } else if (arg == "--table") {
-            options.table = true;
+            onTable = true;
         } else if (arg == "--assets") {
             assets = std::string(value());
             if (assets.empty()) return Fail("--assets needs a folder");
@@ -86,72 +127,101 @@ int main(int argc, char** argv) {
         }
     }
     if (battles < 1) return Fail("--battles is required");
-    options.seed = static_cast<uint32_t>(seed);
+    if (table.preloadArt && !onTable) return Fail("--art needs --table");
+    table.seed = static_cast<uint32_t>(seed);
+    table.style = style;
 
-    // The battles' own messages (banners are not logged, toasts are) would drown the report.
+    // Loading the cards logs nothing a balance run needs; the battles' own messages would drown the report.
     Engine::LogCapture quiet;
-    Engine::TestHost host;
-    // The longest frame the engine allows: the game runs as many seconds per frame as it can.
-    host.SetFrameSeconds(Engine::Time::MaximumDeltaTime);
-    if (!assets.empty()) Engine::Resources::SetRoot(assets);
-
-    UI::BattleSimulation sim(host, options);
-    std::string error;
     const auto printLog = [&quiet] {
         for (const Engine::LogLine& line : quiet.Lines()) std::fprintf(stderr, "  %s\n", line.text.c_str());
     };
-    if (!sim.Prepare(error)) {
-        printLog();
-        std::fprintf(stderr, "tavolin-sim: %s (assets: %s)\n", error.c_str(), Engine::Resources::Root().string().c_str());
-        return 1;
-    }
+    if (!assets.empty()) Engine::Resources::SetRoot(assets);
 
-    Engine::SubscriptionSet traced;
-    if (trace) {
-        UI::BattleController& battle = sim.Controller();
-        traced += battle.BannerShown().Subscribe([](const std::string& text) {
-            std::string line = text;
-            for (char& c : line)
-                if (c == '\n') c = ' ';
-            std::printf("[%7.2f] %s\n", Engine::Time::GameTime(), line.c_str());
-        });
-        traced += battle.FloatSpawned().Subscribe([&battle](UI::BattleSide side, const std::string& text) {
-            std::printf("[%7.2f]   %s %s  (round %lld : %lld)\n", Engine::Time::GameTime(),
-                        side == UI::BattleSide::Player ? "player" : "bot   ", text.c_str(),
-                        static_cast<long long>(battle.RoundPoints(UI::BattleSide::Player)),
-                        static_cast<long long>(battle.RoundPoints(UI::BattleSide::Bot)));
-        });
-    }
+    long long wins = 0, draws = 0, defeats = 0;
+    long long playerSum = 0, botSum = 0;
+    const auto count = [&](int outcome, int64_t player, int64_t bot) {
+        (outcome > 0 ? wins : outcome < 0 ? defeats : draws) += 1;
+        playerSum += player;
+        botSum += bot;
+    };
+    double framesPerBattle = 0, frameSeconds = 0;
+    std::chrono::steady_clock::time_point start;
 
-    long long wins = 0, draws = 0, defeats = 0, frames = 0;
-    double playerSum = 0, botSum = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (long long i = 0; i < battles; ++i) {
-        UI::BattleSimulation::Battle battle;
-        if (!sim.Play(battle, error)) {
+    if (onTable) {
+        Engine::TestHost host;
+        // The longest frame the engine allows: the game runs as many seconds per frame as it can.
+        host.SetFrameSeconds(Engine::Time::MaximumDeltaTime);
+        frameSeconds = host.GetFrameSeconds();
+        UI::BattleTableSimulation sim(host, table);
+        std::string error;
+        if (!sim.Prepare(error)) {
             printLog();
-            std::fprintf(stderr, "tavolin-sim: battle %lld: %s\n", i + 1, error.c_str());
+            std::fprintf(stderr, "tavolin-sim: %s (assets: %s)\n", error.c_str(), Engine::Resources::Root().string().c_str());
             return 1;
         }
-        (battle.outcome > 0 ? wins : battle.outcome < 0 ? defeats : draws) += 1;
-        playerSum += static_cast<double>(battle.playerTotal);
-        botSum += static_cast<double>(battle.botTotal);
-        frames += battle.frames;
-        quiet.Clear();
+        Engine::SubscriptionSet traced;
+        if (trace) {
+            UI::BattleController& battle = sim.Controller();
+            traced += battle.BannerShown().Subscribe([](const std::string& text) {
+                std::string line = text;
+                for (char& c : line)
+                    if (c == '\n') c = ' ';
+                std::printf("[%7.2f] %s\n", Engine::Time::GameTime(), line.c_str());
+            });
+            traced += battle.FloatSpawned().Subscribe([&battle](UI::BattleSide side, const std::string& text) {
+                std::printf("[%7.2f]   %s %s  (round %lld : %lld)\n", Engine::Time::GameTime(), SideName(side), text.c_str(),
+                            static_cast<long long>(battle.RoundPoints(UI::BattleSide::Player)),
+                            static_cast<long long>(battle.RoundPoints(UI::BattleSide::Bot)));
+            });
+        }
+        long long frames = 0;
+        start = std::chrono::steady_clock::now();
+        for (long long i = 0; i < battles; ++i) {
+            UI::BattleTableSimulation::Result battle;
+            if (!sim.Play(battle, error)) {
+                printLog();
+                std::fprintf(stderr, "tavolin-sim: battle %lld: %s\n", i + 1, error.c_str());
+                return 1;
+            }
+            count(battle.outcome, battle.playerTotal, battle.botTotal);
+            frames += battle.frames;
+            quiet.Clear();
+        }
+        framesPerBattle = static_cast<double>(frames) / static_cast<double>(battles);
+    } else {
+        Data::RegisterDataAssetTypes();
+        const std::shared_ptr<const Data::GameConfig> config = Data::GameConfig::Instance();
+        if (!config || !config->cards || static_cast<int>(config->cards->cards.size()) < config->deckMaxSize) {
+            printLog();
+            std::fprintf(stderr, "tavolin-sim: the game's cards did not load (a configuration with a full deck's worth of cards is needed) (assets: %s)\n",
+                         Engine::Resources::Root().string().c_str());
+            return 1;
+        }
+        UI::BattleSimulation sim(config->cards->cards, {.seed = static_cast<uint32_t>(seed), .style = style, .deckSize = config->deckMaxSize});
+        UI::BattleLog log;
+        start = std::chrono::steady_clock::now();
+        for (long long i = 0; i < battles; ++i) {
+            const UI::BattleSimulation::Result battle = sim.Play(trace ? &log : nullptr);
+            if (trace) {
+                std::printf("--- battle %lld\n", i + 1);
+                for (const UI::BattleEvent& e : log.events) PrintEvent(e);
+                log.Clear();
+            }
+            count(battle.outcome, battle.playerTotal, battle.botTotal);
+        }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double n = static_cast<double>(battles);
 
-    std::printf("battles      %lld (seed %lld, player %s)\n", battles, seed,
-                options.style == UI::BattleAutoPlayer::Style::Greedy   ? "greedy"
-                : options.style == UI::BattleAutoPlayer::Style::Random ? "random"
-                                                                       : "mirror");
+    std::printf("battles      %lld (seed %lld, player %s%s)\n", battles, seed, StyleName(style), onTable ? ", on the table" : "");
     std::printf("victories    %lld (%.1f %%)\n", wins, 100.0 * static_cast<double>(wins) / n);
     std::printf("draws        %lld (%.1f %%)\n", draws, 100.0 * static_cast<double>(draws) / n);
     std::printf("defeats      %lld (%.1f %%)\n", defeats, 100.0 * static_cast<double>(defeats) / n);
-    std::printf("mean totals  player %.1f, bot %.1f\n", playerSum / n, botSum / n);
-    std::printf("game time    %.1f s per battle (%.0f frames)\n", static_cast<double>(frames) / n * host.GetFrameSeconds(),
-                static_cast<double>(frames) / n);
+    std::printf("mean totals  player %.1f, bot %.1f\n", static_cast<double>(playerSum) / n, static_cast<double>(botSum) / n);
+    std::printf("sum totals   player %lld, bot %lld\n", playerSum, botSum);
+    if (onTable)
+        std::printf("game time    %.1f s per battle (%.0f frames)\n", framesPerBattle * frameSeconds, framesPerBattle);
     std::printf("speed        %.1f battles per second (%.2f s in all)\n", n / seconds, seconds);
     return 0;
 }

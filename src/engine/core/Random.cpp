@@ -18,6 +18,8 @@ std::uint32_t EntropySeed() {
 
 Random::Random() : _engine(EntropySeed()) {}
 
+std::uint32_t Random::NextSeed() { return EntropySeed(); }
+
 void Random::SetRunSeed(std::optional<std::uint32_t> seed) {
     if (seed) runSeeds.emplace(*seed);
     else runSeeds.reset();

@@ -18,6 +18,9 @@ public:
     // returns to the system's entropy.
     static void SetRunSeed(std::optional<std::uint32_t> seed);
     explicit Random(std::uint32_t seed) : _engine(seed) {}
+    // The seed a default-constructed generator would take now (and takes it from the run's
+    // sequence), for generators of other types that must start as one of ours would.
+    static std::uint32_t NextSeed();
 
     // In [0, n); 0 when n <= 0 (still one draw).
     int Next(int n);

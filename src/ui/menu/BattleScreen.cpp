@@ -1,7 +1,7 @@
 // The battle screen's two buttons.
 #include "ui/menu/BattleScreen.hpp"
 
-#include "battle/BattleController.hpp"
+#include "ui/battle/BattleController.hpp"
 #include "engine/ui/Button.hpp"
 #include "localization/Loc.hpp"
 #include "ui/menu/MessagePopup.hpp"

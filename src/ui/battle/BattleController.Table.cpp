@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleClickable.hpp"
-#include "battle/BattleController.hpp"
-#include "battle/BattleHandCard.hpp"
+#include "ui/battle/BattleClickable.hpp"
+#include "ui/battle/BattleController.hpp"
+#include "ui/battle/BattleHandCard.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/Image.hpp"
@@ -85,27 +85,25 @@ Vec2 BattleController::DeckOrigin(GameObject* hand) const {
     return {hand->Transform()->GetRect().width / 2 + 80, 0};
 }
 
-void BattleController::AddToHand(BattleSide side, const BattleCardPtr& card) {
-    auto& hand = _hand[Index(side)];
-    if (std::find(hand.begin(), hand.end(), card) == hand.end()) hand.push_back(card);
+void BattleController::AddHandView(BattleSide side, const BattleCard& card) {
     if (HasTable()) {
         if (side == BattleSide::Bot && botHand) {
             GameObject* back = CreateBackWidget(botHand);
             back->Transform()->SetAnchoredPosition(DeckOrigin(botHand));
             _botHandViews.push_back(back);
-        } else if (side == BattleSide::Player) {
-            GameObject* widget = CreateCardWidget(playerHand, card->def, handCardSize, "HandCard");
+        } else if (side == BattleSide::Player && !HandWidget(card)) {
+            GameObject* widget = CreateCardWidget(playerHand, card.def, handCardSize, "HandCard");
             auto* view = widget->AddComponent<BattleHandCard>();
             view->controller = this;
             view->card = card;
             widget->Transform()->SetAnchoredPosition(DeckOrigin(playerHand));
-            _playerHandViews[card] = widget;
+            _playerHandViews[card.uid] = widget;
         }
     }
     RelayoutHands();
 }
 
-void BattleController::RemoveHandView(BattleSide side, const BattleCardPtr& card, GameObject* keep) {
+void BattleController::RemoveHandView(BattleSide side, const BattleCard& card, GameObject* keep) {
     if (side == BattleSide::Bot) {
         const auto kept = std::find(_botHandViews.begin(), _botHandViews.end(), keep);
         if (keep && kept != _botHandViews.end()) {
@@ -116,7 +114,7 @@ void BattleController::RemoveHandView(BattleSide side, const BattleCardPtr& card
         }
         return;
     }
-    const auto found = _playerHandViews.find(card);
+    const auto found = _playerHandViews.find(card.uid);
     if (found == _playerHandViews.end()) return;
     GameObject* widget = found->second.Get();
     _playerHandViews.erase(found);
@@ -128,14 +126,19 @@ void BattleController::RemoveHandView(BattleSide side, const BattleCardPtr& card
     }
 }
 
-GameObject* BattleController::HandWidget(const BattleCardPtr& card) const {
-    const auto found = _playerHandViews.find(card);
+GameObject* BattleController::HandWidget(const BattleCard& card) const {
+    const auto found = _playerHandViews.find(card.uid);
     return found == _playerHandViews.end() ? nullptr : found->second.Get();
+}
+
+GameObject* BattleController::FieldWidget(int uid) const {
+    const auto found = _fieldViews.find(uid);
+    return found == _fieldViews.end() ? nullptr : found->second.Get();
 }
 
 void BattleController::RelayoutHands() {
     if (!HasTable()) return;
-    const auto& hand = _hand[Index(BattleSide::Player)];
+    const auto& hand = _shown.Hand(BattleSide::Player);
     const Engine::Rect pr = playerHand->Transform()->GetRect();
     const size_t n = hand.size();
     const float spacing =
@@ -164,17 +167,17 @@ GameObject* BattleController::BotBackAt(size_t index) const {
     return index < _botHandViews.size() ? _botHandViews[index] : nullptr;
 }
 
-void BattleController::CreateFieldWidget(Placement& p) {
+void BattleController::CreateFieldWidget(const BattlePlacement& p) {
     GameObject* cards = sections[static_cast<size_t>(p.section)].cards;
     if (!HasTable() || !cards) return;
-    GameObject* widget = CreateCardWidget(cards, p.card->def, fieldCardSize, "FieldCard");
+    GameObject* widget = CreateCardWidget(cards, p.card.def, fieldCardSize, "FieldCard");
     Engine::WeakRef<GameObject> self(widget);
     widget->AddComponent<BattleClickable>()->onClick = [this, self] { OnFieldCardClicked(self.Get()); };
-    p.widget = widget;
+    _fieldViews[p.card.uid] = widget;
 }
 
-void BattleController::PlaceFieldWidget(Placement& p, GameObject* fromWidget, Vec2 slotPosition) {
-    GameObject* widget = p.widget.Get();
+void BattleController::PlaceFieldWidget(const BattlePlacement& p, GameObject* fromWidget, Vec2 slotPosition) {
+    GameObject* widget = FieldWidget(p.card.uid);
     if (widget && fromWidget && fromWidget != widget) {
         // The new widget starts where the card comes from: the dragged card or the bot's back.
         Vec2 start;
@@ -189,53 +192,35 @@ void BattleController::PlaceFieldWidget(Placement& p, GameObject* fromWidget, Ve
     if (fromWidget && fromWidget != widget) Engine::Object::Destroy(fromWidget);
 }
 
-void BattleController::ReparentFieldWidget(Placement& p) {
-    GameObject* widget = p.widget.Get();
+void BattleController::ReparentFieldWidget(const BattlePlacement& p) {
+    GameObject* widget = FieldWidget(p.card.uid);
     GameObject* cards = sections[static_cast<size_t>(p.section)].cards;
     if (widget && cards) ReparentKeepingPlace(widget, cards);
 }
 
-void BattleController::AssignSlot(Placement& p, BattleSide side) {
-    const auto& section = _field[static_cast<size_t>(p.section)];
-    // Over the first opposing card that is neither on top of another nor covered itself.
-    for (const PlacementPtr& q : section) {
-        if (q->card->owner == side || q->onTop) continue;
-        const bool covered =
-            std::any_of(section.begin(), section.end(), [&](const PlacementPtr& r) { return r->onTop && r->slot == q->slot; });
-        if (covered) continue;
-        p.onTop = true;
-        p.slot = q->slot;
-        return;
-    }
-    int highest = -1;
-    for (const PlacementPtr& q : section) highest = std::max(highest, q->slot);
-    p.onTop = false;
-    p.slot = highest + 1;
-}
-
-Engine::Vec2 BattleController::SlotPosition(const Placement& p, float& angle) {
+Engine::Vec2 BattleController::SlotPosition(const BattlePlacement& p, float& angle) {
     angle = p.onTop ? 9.f : -3.f;
     GameObject* cards = sections[static_cast<size_t>(p.section)].cards;
     if (!HasTable() || !cards) return {};
-    const auto& section = _field[static_cast<size_t>(p.section)];
+    const auto& section = _shown.Field(p.section);
     int slots = 1;
-    for (const PlacementPtr& q : section) slots = std::max(slots, q->slot + 1);
+    for (const BattlePlacement& q : section) slots = std::max(slots, q.slot + 1);
     const Engine::Rect r = cards->Transform()->GetRect();
     const float spacing =
         slots < 2 ? 0 : std::min(fieldCardSize.x + 70, (r.width - fieldCardSize.x - 20) / static_cast<float>(slots - 1));
-    const auto at = [&](const Placement& q) {
+    const auto at = [&](const BattlePlacement& q) {
         return Vec2{-r.width / 2 + 10 + fieldCardSize.x / 2 + spacing * static_cast<float>(q.slot) + (q.onTop ? OverlapX : 0),
                     q.onTop ? -OverlapY : 0};
     };
-    for (const PlacementPtr& q : section) {
-        GameObject* widget = q->widget.Get();
-        if (q.get() == &p || !widget) continue;
+    for (const BattlePlacement& q : section) {
+        GameObject* widget = FieldWidget(q.card.uid);
+        if (q.card.uid == p.card.uid || !widget) continue;
         _animIds.erase(widget);  // the slot wins over any motion still under way
-        widget->Transform()->SetAnchoredPosition(at(*q));
-        widget->Transform()->SetLocalEulerAngles({0, 0, q->onTop ? 9.f : -3.f});
-        if (q->onTop) widget->SetAsLastSibling();
+        widget->Transform()->SetAnchoredPosition(at(q));
+        widget->Transform()->SetLocalEulerAngles({0, 0, q.onTop ? 9.f : -3.f});
+        if (q.onTop) widget->SetAsLastSibling();
     }
-    if (GameObject* widget = p.widget.Get(); widget && p.onTop) widget->SetAsLastSibling();
+    if (GameObject* widget = FieldWidget(p.card.uid); widget && p.onTop) widget->SetAsLastSibling();
     return at(p);
 }
 
@@ -271,11 +256,9 @@ Routine BattleController::AnimateTo(Engine::WeakRef<GameObject> widget, Engine::
 }
 
 void BattleController::ClearField() {
-    for (auto& section : _field) {
-        for (const PlacementPtr& p : section)
-            if (GameObject* widget = p->widget.Get()) Engine::Object::Destroy(widget);
-        section.clear();
-    }
+    for (const auto& [uid, widget] : _fieldViews)
+        if (widget) Engine::Object::Destroy(widget.Get());
+    _fieldViews.clear();
 }
 
 void BattleController::SetHighlights(int section) {
@@ -325,12 +308,12 @@ void BattleController::EndHandDrag(BattleHandCard& view, const Vec2& screen) {
 }
 
 void BattleController::OnHandCardClicked(const BattleHandCard& view) {
-    const auto& hand = _hand[Index(BattleSide::Player)];
+    const auto& hand = _shown.Hand(BattleSide::Player);
     std::vector<const Data::CardDefinition*> defs;
     int index = 0;
     for (size_t i = 0; i < hand.size(); ++i) {
         if (hand[i] == view.card) index = static_cast<int>(i);
-        defs.push_back(hand[i]->def);
+        defs.push_back(hand[i].def);
     }
     if (defs.empty()) return;
     if (CardViewerPopup* viewer = Popups::CardViewer())
@@ -338,13 +321,13 @@ void BattleController::OnHandCardClicked(const BattleHandCard& view) {
 }
 
 void BattleController::OnBotCardClicked(size_t index) {
-    const auto& hand = _hand[Index(BattleSide::Bot)];
-    if (!_seeBotHand || index >= hand.size()) return;
-    if (CardViewerPopup* viewer = Popups::CardViewer()) viewer->Show({.cards = {hand[index]->def}, .showOwnership = false});
+    const auto& hand = _shown.Hand(BattleSide::Bot);
+    if (!_shown.seeBotHand || index >= hand.size()) return;
+    if (CardViewerPopup* viewer = Popups::CardViewer()) viewer->Show({.cards = {hand[index].def}, .showOwnership = false});
 }
 
-bool BattleController::DropHandCard(const BattleCardPtr& card, int section, GameObject* widget) {
-    const auto& hand = _hand[Index(BattleSide::Player)];
+bool BattleController::DropHandCard(const BattleCard& card, int section, GameObject* widget) {
+    const auto& hand = _state.Hand(BattleSide::Player);
     if (!_playerTurnActive || _busy || _saveSelecting || _view.pauseShown) return false;
     if (section < 0 || section >= SectionCount || std::find(hand.begin(), hand.end(), card) == hand.end()) return false;
     StartRoutine(PlayCard(BattleSide::Player, card, section, widget));

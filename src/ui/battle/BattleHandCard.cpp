@@ -1,7 +1,7 @@
 // Hand cards pass their pointer events on to the battle; a drag the battle refused moves nothing.
-#include "battle/BattleHandCard.hpp"
+#include "ui/battle/BattleHandCard.hpp"
 
-#include "battle/BattleController.hpp"
+#include "ui/battle/BattleController.hpp"
 
 namespace Tavolin::UI {
 

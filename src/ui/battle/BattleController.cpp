@@ -1,6 +1,5 @@
-// Battle controller: starting a battle, pausing, leaving, clearing the state, and the scoring
-// helpers every other part of the battle goes through.
-#include "battle/BattleController.hpp"
+// Battle controller: starting a battle, pausing, leaving, clearing the table, and small texts.
+#include "ui/battle/BattleController.hpp"
 
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "boot/GameServices.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Slider.hpp"
@@ -25,6 +25,10 @@ namespace Tavolin::UI {
 using Audio::AudioManager;
 using Engine::Time;
 using Services::GameServices;
+
+// The battle's generator starts as any of the engine's would: from the platform, or from the run's
+// fixed seed in its turn.
+BattleController::BattleController() { _state.rng = BattleRandom(Engine::Random::NextSeed()); }
 
 void BattleController::OnEnable() { SetCovering(true); }
 
@@ -80,7 +84,7 @@ void BattleController::StartBotBattle() {
 
 bool BattleController::IsRunning() const { return GetGameObject() && GetGameObject()->ActiveInHierarchy(); }
 
-bool BattleController::CanEndTurn() const { return _placedThisTurn > 0 || _hand[Index(BattleSide::Player)].empty(); }
+bool BattleController::CanEndTurn() const { return Battle::CanEndTurn(_state); }
 
 void BattleController::ExitToMenu() {
     Time::SetTimeScale(1);
@@ -122,25 +126,17 @@ void BattleController::Resume() {
 
 void BattleController::ClearAll() {
     ClearField();
-    for (int s = 0; s < SideCount; ++s) {
-        const auto side = static_cast<BattleSide>(s);
-        for (const BattleCardPtr& card : std::vector<BattleCardPtr>(_hand[s])) RemoveHandView(side, card, nullptr);
-        _pile[s].clear();
-        _hand[s].clear();
-        _total[s] = 0;
-        _roundPoints[s] = 0;
-        _roundsWon[s] = 0;
-        _sectionPoints[s].fill(0);
-        _sectionMult[s].fill(1);
-        _annulled[s] = _swapPending[s] = _savePending[s] = false;
-        _lastPlaced[s] = nullptr;
-    }
-    _round = 0;
+    // A fresh position that keeps the battle's generator going.
+    const BattleRandom rng = _state.rng;
+    _state = BattleState{};
+    _state.rng = rng;
+    _shown = _state;
     _playerTurnActive = false;
     _endTurnRequested = false;
     _busy = false;
     _saveSelecting = false;
-    _saveChosen = nullptr;
+    _saveChosen = 0;
+    _afterSave.clear();
     SetHighlights(-1);
     HidePrompt();
     // Whatever the table still shows goes with the battle: a card in the finger, float texts.
@@ -160,43 +156,6 @@ void BattleController::ClearAll() {
 void BattleController::ReleaseArt() {
     for (const std::string& path : _preloadedArt) CardArtCache::Release(path);
     _preloadedArt.clear();
-}
-
-// --- Scoring ---
-
-void BattleController::AddPoints(BattleSide side, int section, int64_t points) {
-    const int s = Index(side);
-    _sectionPoints[s][section] += points;
-    _roundPoints[s] += points;
-    _total[s] += points;
-}
-
-int BattleController::PointsNow(BattleSide side, const Data::CardDefinition& card, int section) const {
-    const int s = Index(side);
-    return _annulled[s] ? 0 : BattleRules::Points(card, section) * _sectionMult[s][section];
-}
-
-int BattleController::RoundOutcome(int& playerCats, int& botCats) const {
-    playerCats = botCats = 0;
-    const auto& player = _sectionPoints[Index(BattleSide::Player)];
-    const auto& bot = _sectionPoints[Index(BattleSide::Bot)];
-    for (int section = 0; section < SectionCount; ++section) {
-        if (player[section] > bot[section]) ++playerCats;
-        else if (bot[section] > player[section]) ++botCats;
-    }
-    if (playerCats != botCats) return playerCats > botCats ? 1 : -1;
-    const int64_t diff = _roundPoints[Index(BattleSide::Player)] - _roundPoints[Index(BattleSide::Bot)];
-    return diff > 0 ? 1 : diff < 0 ? -1 : 0;
-}
-
-int BattleController::RoundOutcome() const {
-    int playerCats = 0, botCats = 0;
-    return RoundOutcome(playerCats, botCats);
-}
-
-bool BattleController::IsLosing(BattleSide side) const {
-    const int outcome = RoundOutcome();
-    return side == BattleSide::Player ? outcome < 0 : outcome > 0;
 }
 
 // --- Small texts ---

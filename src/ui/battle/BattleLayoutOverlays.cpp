@@ -1,7 +1,7 @@
 // What passes over the table: the float texts, the banner across the middle and the prompt bar
 // of the save choice.
-#include "battle/BattleController.hpp"
-#include "battle/BattleLayout.hpp"
+#include "ui/battle/BattleController.hpp"
+#include "ui/battle/BattleLayout.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"

@@ -2,8 +2,8 @@
 // player's hand at the bottom, and the drag layer over all of them.
 #include <array>
 
-#include "battle/BattleController.hpp"
-#include "battle/BattleLayout.hpp"
+#include "ui/battle/BattleController.hpp"
+#include "ui/battle/BattleLayout.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"

@@ -1,7 +1,7 @@
 // The HUD on the game panel: the bot's plate with its sum and pile at the top beside the pause
 // button, and the player's plate with sum, pile button and end turn above the hand.
-#include "battle/BattleController.hpp"
-#include "battle/BattleLayout.hpp"
+#include "ui/battle/BattleController.hpp"
+#include "ui/battle/BattleLayout.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"

@@ -1,7 +1,7 @@
 // The battle layer's outline, the loading panel and the versus intro.
-#include "battle/BattleLayout.hpp"
+#include "ui/battle/BattleLayout.hpp"
 
-#include "battle/BattleController.hpp"
+#include "ui/battle/BattleController.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/platform/Resources.hpp"

@@ -17,7 +17,7 @@ class BattleHandCard final : public Engine::Behaviour,
                              public Engine::IPointerClickHandler {
 public:
     BattleController* controller = nullptr;
-    BattleCardPtr card;
+    BattleCard card;
 
     bool Dragging() const { return _dragging; }
 

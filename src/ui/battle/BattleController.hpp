@@ -1,14 +1,17 @@
-// The battle against the bot: the whole battle state and the routines that run it, from the deck
-// check through loading, four rounds of draws, turns and round resolution to the result.
+// The battle against the bot on screen: it runs the battle's model (battle/Battle.hpp) from the
+// deck check through loading, four rounds of draws, turns and round resolution to the result,
+// and plays each step's events back with their timings, banners and animations.
 //
 // One class, split by concern across files:
-//   BattleController.cpp           state, start, pause, leaving, scoring helpers
+//   BattleController.cpp           start, pause, leaving, reading the position
 //   BattleController.Flow.cpp      the battle routine, rounds, turns, playing a card, the result
-//   BattleController.Effects.cpp   card effects, moving field cards, the take and save choices
-//   BattleController.Bot.cpp       the bot's turn and its appraisal of a play
+//   BattleController.Effects.cpp   playing events back: effects, moving field cards, the choices
+//   BattleController.Bot.cpp       the bot's turn, step by step
 //   BattleController.Table.cpp     hands and field on the table, card motion
 //   BattleController.Overlays.cpp  loading, intro, HUD, banners, float texts, prompt, panels
-// The battle runs completely without a screen: where it waits on something drawn (a banner,
+// The model is always a step ahead of the screen: `_state` is the battle as it stands, `_shown`
+// the battle as far as its events have been played back, which is what the table and the HUD
+// show. The battle runs completely without a screen: where it waits on something drawn (a banner,
 // a card sliding into place) it waits the time that drawing takes.
 #pragma once
 
@@ -21,15 +24,17 @@
 #include <unordered_set>
 #include <vector>
 
+#include "battle/Battle.hpp"
 #include "battle/BattleCard.hpp"
-#include "battle/BattleView.hpp"
+#include "battle/BattleEvents.hpp"
+#include "battle/BattleState.hpp"
+#include "ui/battle/BattleView.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace Tavolin::Engine {
@@ -49,16 +54,7 @@ class ProfilePreview;
 
 class BattleController : public Engine::Behaviour {
 public:
-    // One card lying on the field.
-    struct Placement {
-        BattleCardPtr card;
-        int section = 0;
-        int points = 0;  // what the card adds to its owner's score in its section
-        int slot = 0;    // where it lies within the section (layout only)
-        bool onTop = false;
-        Engine::WeakRef<Engine::GameObject> widget;
-    };
-    using PlacementPtr = std::shared_ptr<Placement>;
+    BattleController();
 
     // One field section on the table: the drop and tap target, its cards, its hover highlight
     // and both sides' points.
@@ -160,63 +156,60 @@ public:
     void Pause();
     void Resume();
     // The battle's only random source: seeded by the platform, or fixed for replays and tests.
-    void SetSeed(uint32_t seed) { _rng = Engine::Random(seed); }
+    void SetSeed(uint32_t seed) { _state.rng = BattleRandom(seed); }
 
     // --- Playing ---
     // Plays one card of `side`'s hand into `section`: lays it, scores it and runs its effects.
-    Engine::Routine PlayCard(BattleSide side, BattleCardPtr card, int section, Engine::GameObject* fromWidget);
-    void AddPoints(BattleSide side, int section, int64_t points);
-    // What the card would score for `side` in that section now: its points times the side's
-    // multiplier there, 0 once the side's round is annulled.
-    int PointsNow(BattleSide side, const Data::CardDefinition& card, int section) const;
+    Engine::Routine PlayCard(BattleSide side, BattleCard card, int section, Engine::GameObject* fromWidget);
     // +1 the player leads the round, -1 the bot, 0 level; sections first, then round points.
-    int RoundOutcome(int& playerCats, int& botCats) const;
-    int RoundOutcome() const;
-    bool IsLosing(BattleSide side) const;
-    // The side's field card that gains most by moving to its best section (strictly more
-    // points, multipliers aside), with that section in `to`; null when no move gains.
-    PlacementPtr BestSaveMove(BattleSide side, int& to) const;
-    // The bot's appraisal of playing c into sec for `side` as the position stands, with its
-    // jitter drawn from rng; the bot itself asks it for its own side with the battle's generator.
-    double AppraisePlay(BattleSide side, const Data::CardDefinition& c, int sec, bool responding, Engine::Random& rng) const;
+    int RoundOutcome(int& playerCats, int& botCats) const { return Battle::RoundOutcome(_shown, playerCats, botCats); }
+    int RoundOutcome() const { return Battle::RoundOutcome(_shown); }
+    bool IsLosing(BattleSide side) const { return Battle::IsLosing(_shown, side); }
 
     // --- The player's input ---
     // A hand card dropped on a section: starts its play when the turn is open and nothing else
     // is going on; false (nothing happens) otherwise.
-    bool DropHandCard(const BattleCardPtr& card, int section, Engine::GameObject* widget = nullptr);
+    bool DropHandCard(const BattleCard& card, int section, Engine::GameObject* widget = nullptr);
     void OnEndTurnPressed();
     void OnSectionClicked(int section);
     void OnFieldCardClicked(Engine::GameObject* widget);
-    // A tap on one of the field's cards, found by its placement.
-    void OnPlacementClicked(const PlacementPtr& placement);
+    // A tap on one of the field's cards, found by its card.
+    void OnPlacementClicked(int uid);
     void OnPromptSkip();
     // The card viewer on the player's remaining pile, in catalogue order so the draw order stays hidden.
     void ShowPlayerDeck();
     void ShowDeckGrid(const std::vector<const Data::CardDefinition*>& defs);
 
-    // --- State, read-only ---
-    const std::vector<BattleCardPtr>& Pile(BattleSide side) const { return _pile[Index(side)]; }
-    const std::vector<BattleCardPtr>& Hand(BattleSide side) const { return _hand[Index(side)]; }
-    const std::vector<PlacementPtr>& Field(int section) const { return _field[static_cast<size_t>(section)]; }
-    int64_t Total(BattleSide side) const { return _total[Index(side)]; }
-    int64_t RoundPoints(BattleSide side) const { return _roundPoints[Index(side)]; }
-    int64_t SectionPoints(BattleSide side, int section) const { return _sectionPoints[Index(side)][section]; }
-    int SectionMult(BattleSide side, int section) const { return _sectionMult[Index(side)][section]; }
-    bool Annulled(BattleSide side) const { return _annulled[Index(side)]; }
-    int RoundsWon(BattleSide side) const { return _roundsWon[Index(side)]; }
-    const PlacementPtr& LastPlaced(BattleSide side) const { return _lastPlaced[Index(side)]; }
-    int Round() const { return _round; }
-    BattleSide First() const { return _first; }
+    // --- State, read-only: the battle as the screen shows it ---
+    const BattleState& Shown() const { return _shown; }
+    // The battle as it stands, ahead of the screen while events are played back; the same as
+    // Shown() whenever the battle waits for the player.
+    const BattleState& State() const { return _state; }
+    const std::vector<BattleCard>& Pile(BattleSide side) const { return _shown.Pile(side); }
+    const std::vector<BattleCard>& Hand(BattleSide side) const { return _shown.Hand(side); }
+    const std::vector<BattlePlacement>& Field(int section) const { return _shown.Field(section); }
+    int64_t Total(BattleSide side) const { return _shown.Total(side); }
+    int64_t RoundPoints(BattleSide side) const { return _shown.RoundPoints(side); }
+    int64_t SectionPoints(BattleSide side, int section) const { return _shown.SectionPoints(side, section); }
+    int SectionMult(BattleSide side, int section) const { return _shown.SectionMult(side, section); }
+    bool Annulled(BattleSide side) const { return _shown.Annulled(side); }
+    int RoundsWon(BattleSide side) const { return _shown.RoundsWon(side); }
+    const BattlePlacement* LastPlaced(BattleSide side) const { return _shown.LastPlaced(side); }
+    int Round() const { return _shown.round; }
+    BattleSide First() const { return _shown.first; }
     bool PlayerTurnActive() const { return _playerTurnActive; }
-    int PlacedThisTurn() const { return _placedThisTurn; }
+    int PlacedThisTurn() const { return _shown.placedThisTurn; }
     bool Busy() const { return _busy; }
-    bool SeeBotHand() const { return _seeBotHand; }
+    bool SeeBotHand() const { return _shown.seeBotHand; }
     bool SaveSelecting() const { return _saveSelecting; }
-    const PlacementPtr& SaveChosen() const { return _saveChosen; }
+    // The card the player picked to move at a save, 0 while none.
+    int SaveChosen() const { return _saveChosen; }
     const std::vector<std::string>& PreloadedArt() const { return _preloadedArt; }
     const BattleView& View() const { return _view; }
     // The player's hand widget of a card, or null.
-    Engine::GameObject* HandWidget(const BattleCardPtr& card) const;
+    Engine::GameObject* HandWidget(const BattleCard& card) const;
+    // A field card's widget, or null.
+    Engine::GameObject* FieldWidget(int uid) const;
     const std::vector<Engine::GameObject*>& BotBacks() const { return _botHandViews; }
 
     // --- Table input, forwarded by the hand cards and the clickables ---
@@ -245,9 +238,6 @@ private:
     Engine::Event<const std::string&> _bannerShown;
     Engine::Event<BattleSide, const std::string&> _floatSpawned;
     Engine::Event<int> _resultShown;
-    friend class BattleControllerProbe;  // tests set up positions and call the routines directly
-
-    using SideArray = std::array<int64_t, 2>;
     static constexpr int SideCount = 2;
     static constexpr int SectionCount = 4;
 
@@ -260,43 +250,44 @@ private:
     void ShowResult();
     void ClearAll();
     void ReleaseArt();
-    void DrawCard(BattleSide side);
 
-    // --- Effects and choices ---
-    Engine::Routine ApplyEffects(BattleSide side, PlacementPtr p);
-    Engine::Routine MovePlacement(PlacementPtr p, int to);
+    // --- Playing events back ---
+    // Each event in order, the screen following the model one event at a time.
+    Engine::Routine PlayBack(std::vector<BattleEvent> events);
+    // One event: the shown battle becomes the battle after it, then the table, HUD, banners and
+    // sounds show it for as long as they take.
+    Engine::Routine ShowEvent(const BattleEvent& e);
+    // The events of one card play: laying it (from `fromWidget`, the dragged card or the bot's
+    // back), scoring it, and its effects.
+    Engine::Routine PlayBackPlay(std::vector<BattleEvent> events, Engine::GameObject* fromWidget);
+    Engine::Routine MovePlacement(const BattleEvent& moved);
     Engine::Routine PlayerTakeCard();
     Engine::Routine PlayerSaveCard();
-    Engine::Routine BotSaveCard();
-    Engine::Routine SaveMove(PlacementPtr p, int to);
+    Engine::Routine SaveMove(int uid, int to);
+    // Plays a save answer back up to the end of the player's choice; the rest (the bot's save,
+    // the round's end) waits in _afterSave until the choice is closed.
+    void SplitSaveAnswer(std::vector<BattleEvent> events, std::vector<BattleEvent>& untilDone);
     void EndSaveChoice();
-    // The player's pile sorted by catalogue order, so what is shown never gives the draw order away.
-    std::vector<BattleCardPtr> PlayerPileInCatalogueOrder() const;
-    std::unordered_set<std::string> UsedCardIds(BattleSide side) const;
-    std::vector<const Data::CardDefinition*> CollectionCards(BattleSide side) const;
-    const Data::CardDefinition* RandomCollectionCard(BattleSide side);
-    void RemoveFromList(std::vector<BattleCardPtr>& list, const BattleCardPtr& card);
 
     // --- Bot ---
     Engine::Routine BotTurn();
-    double BotValue(const Data::CardDefinition& c, int sec, bool responding);
 
     // --- Table ---
     bool HasTable() const { return playerHand != nullptr; }
     Engine::GameObject* CreateBackWidget(Engine::GameObject* parent);
     Engine::Vec2 DeckOrigin(Engine::GameObject* hand) const;
-    void AddToHand(BattleSide side, const BattleCardPtr& card);
-    void RemoveHandView(BattleSide side, const BattleCardPtr& card, Engine::GameObject* keep);
+    // The card's widget in its side's hand (a face-up card, or a back for the bot).
+    void AddHandView(BattleSide side, const BattleCard& card);
+    void RemoveHandView(BattleSide side, const BattleCard& card, Engine::GameObject* keep);
     void RelayoutHands();
-    void CreateFieldWidget(Placement& p);
+    void CreateFieldWidget(const BattlePlacement& p);
     // Moves a field widget into its new section's container, keeping its place on screen.
-    void ReparentFieldWidget(Placement& p);
+    void ReparentFieldWidget(const BattlePlacement& p);
     // The bot's card back at that hand index, or null.
     Engine::GameObject* BotBackAt(size_t index) const;
-    void AssignSlot(Placement& p, BattleSide side);
-    Engine::Vec2 SlotPosition(const Placement& p, float& angle);
+    Engine::Vec2 SlotPosition(const BattlePlacement& p, float& angle);
     // Puts a new field widget where the card comes from (the dragged widget, which goes) or at its slot.
-    void PlaceFieldWidget(Placement& p, Engine::GameObject* fromWidget, Engine::Vec2 slotPosition);
+    void PlaceFieldWidget(const BattlePlacement& p, Engine::GameObject* fromWidget, Engine::Vec2 slotPosition);
     Engine::Routine AnimateTo(Engine::WeakRef<Engine::GameObject> widget, Engine::Vec2 target, float angle, float time);
     void ClearField();
     void SetHighlights(int section);
@@ -318,29 +309,15 @@ private:
     void SyncOverlays();
 
     // --- State ---
-    Engine::Random _rng;
-    std::array<std::vector<BattleCardPtr>, SideCount> _pile;  // index 0 is the top
-    std::array<std::vector<BattleCardPtr>, SideCount> _hand;  // arrival order
-    std::array<std::vector<PlacementPtr>, SectionCount> _field;
-    SideArray _total{};
-    SideArray _roundPoints{};
-    std::array<std::array<int64_t, SectionCount>, SideCount> _sectionPoints{};
-    std::array<std::array<int, SectionCount>, SideCount> _sectionMult{{{1, 1, 1, 1}, {1, 1, 1, 1}}};
-    std::array<bool, SideCount> _annulled{};
-    std::array<bool, SideCount> _swapPending{};
-    std::array<bool, SideCount> _savePending{};
-    std::array<int, SideCount> _roundsWon{};
-    std::array<PlacementPtr, SideCount> _lastPlaced{};
-    int _round = 0;
-    BattleSide _first = BattleSide::Player;
+    BattleState _state;  // the battle as it stands
+    BattleState _shown;  // the battle as far as the screen has shown it
     bool _playerTurnActive = false;
     bool _endTurnRequested = false;
-    int _placedThisTurn = 0;
     bool _busy = false;
-    bool _seeBotHand = false;
     bool _saveSelecting = false;
-    PlacementPtr _saveChosen;
+    int _saveChosen = 0;
     bool _saveDone = false;
+    std::vector<BattleEvent> _afterSave;
     Engine::RoutineHandle _flow;
     std::vector<std::string> _preloadedArt;
 
@@ -351,7 +328,8 @@ private:
     BattleView _view;
 
     // The table's widgets.
-    std::unordered_map<BattleCardPtr, Engine::WeakRef<Engine::GameObject>> _playerHandViews;
+    std::unordered_map<int, Engine::WeakRef<Engine::GameObject>> _playerHandViews;  // by card
+    std::unordered_map<int, Engine::WeakRef<Engine::GameObject>> _fieldViews;       // by card
     std::vector<Engine::GameObject*> _botHandViews;
     Engine::Vec2 _vsPlayerTarget, _vsBotTarget;
     bool _wired = false;

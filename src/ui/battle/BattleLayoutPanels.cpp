@@ -1,7 +1,7 @@
 // The battle's panels: the grid of the player's pile, the pause panel with both volumes, and the
 // result.
-#include "battle/BattleController.hpp"
-#include "battle/BattleLayout.hpp"
+#include "ui/battle/BattleController.hpp"
+#include "ui/battle/BattleLayout.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"

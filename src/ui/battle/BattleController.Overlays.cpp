@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "audio/AudioManager.hpp"
-#include "battle/BattleController.hpp"
+#include "ui/battle/BattleController.hpp"
 #include "battle/BattleRules.hpp"
 #include "boot/BootController.hpp"
-#include "battle/BattleClickable.hpp"
+#include "ui/battle/BattleClickable.hpp"
 #include "boot/GameServices.hpp"
 #include "data/AvatarDatabase.hpp"
 #include "data/GameConfig.hpp"
@@ -162,20 +162,18 @@ void BattleController::SetupPlates() {
 }
 
 void BattleController::RefreshHud() {
-    const int player = Index(BattleSide::Player);
-    const int bot = Index(BattleSide::Bot);
     BattleHud& hud = _view.hud;
-    hud.playerSum = Loc::Format("battle.sum", _total[player]);
-    hud.botSum = Loc::Format("battle.sum", _total[bot]);
-    hud.playerDeckCount = std::to_string(_pile[player].size()) + "/" + std::to_string(BattleRules::DeckSize);
-    hud.botDeckCount = std::to_string(_pile[bot].size()) + "/" + std::to_string(BattleRules::DeckSize);
-    hud.round = Loc::Format("battle.round", std::clamp(_round, 1, BattleRules::Rounds), BattleRules::Rounds,
-                            _roundsWon[player], _roundsWon[bot]);
+    hud.playerSum = Loc::Format("battle.sum", _shown.Total(BattleSide::Player));
+    hud.botSum = Loc::Format("battle.sum", _shown.Total(BattleSide::Bot));
+    hud.playerDeckCount = std::to_string(_shown.Pile(BattleSide::Player).size()) + "/" + std::to_string(BattleRules::DeckSize);
+    hud.botDeckCount = std::to_string(_shown.Pile(BattleSide::Bot).size()) + "/" + std::to_string(BattleRules::DeckSize);
+    hud.round = Loc::Format("battle.round", std::clamp(_shown.round, 1, BattleRules::Rounds), BattleRules::Rounds,
+                            _shown.RoundsWon(BattleSide::Player), _shown.RoundsWon(BattleSide::Bot));
     for (int section = 0; section < SectionCount; ++section) {
-        const int64_t p = _sectionPoints[player][section];
-        const int64_t b = _sectionPoints[bot][section];
-        hud.playerScore[static_cast<size_t>(section)] = p > 0 || _annulled[player] ? std::to_string(p) : std::string();
-        hud.botScore[static_cast<size_t>(section)] = b > 0 || _annulled[bot] ? std::to_string(b) : std::string();
+        const int64_t p = _shown.SectionPoints(BattleSide::Player, section);
+        const int64_t b = _shown.SectionPoints(BattleSide::Bot, section);
+        hud.playerScore[static_cast<size_t>(section)] = p > 0 || _shown.Annulled(BattleSide::Player) ? std::to_string(p) : std::string();
+        hud.botScore[static_cast<size_t>(section)] = b > 0 || _shown.Annulled(BattleSide::Bot) ? std::to_string(b) : std::string();
     }
     hud.endTurnLabel = Loc::Get("battle.end_turn");
     RefreshEndTurn();
@@ -256,12 +254,12 @@ void BattleController::ShowPrompt(const std::string& text) {
 void BattleController::HidePrompt() { _view.promptShown = false; }
 
 void BattleController::ShowPlayerDeck() {
-    if (_pile[Index(BattleSide::Player)].empty()) {
+    if (_shown.Pile(BattleSide::Player).empty()) {
         Toast::Show(Loc::Get("battle.deck_empty"));
         return;
     }
     std::vector<const Data::CardDefinition*> defs;
-    for (const BattleCardPtr& card : PlayerPileInCatalogueOrder()) defs.push_back(card->def);
+    for (const BattleCard& card : Battle::PileInCatalogueOrder(_shown, BattleSide::Player)) defs.push_back(card.def);
     CardViewerPopup* viewer = Popups::CardViewer();
     if (!viewer) return;
     Engine::WeakRef<BattleController> self(this);
