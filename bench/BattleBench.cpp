@@ -1,29 +1,49 @@
-// One complete battle against the bot, headless: the real controller, the automatic player
-// for the player's side and the engine stepping frame after frame without waiting. Needs the
-// built assets (the catalogue and texts); skipped without them.
+// Complete battles against the bot, headless. On the model alone: the bot and the automatic
+// player over the catalogue, no engine and no frames, as the batch simulator plays them. On the
+// real controller: the table's automatic player and the engine stepping frame after frame
+// without waiting. Needs the built assets (the catalogue and texts); skipped without them.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "battle/BattleSimulation.hpp"
 #include "boot/GameServices.hpp"
+#include "data/DataAssets.hpp"
+#include "data/GameConfig.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/TestHost.hpp"
+#include "ui/battle/BattleTableSimulation.hpp"
 
 namespace {
 
 using namespace Tavolin;
 
+// range(0): the automatic player's style (0 greedy, 1 random, 2 mirror).
+void WholeBattleOnTheModel(benchmark::State& state) {
+    Engine::LogCapture quiet;
+    Data::RegisterDataAssetTypes();
+    const std::shared_ptr<const Data::GameConfig> config = Data::GameConfig::Instance();
+    if (!config || !config->cards) {
+        state.SkipWithError("the game's cards did not load");
+        return;
+    }
+    UI::BattleSimulation sim(config->cards->cards,
+                             {.seed = 1, .style = static_cast<UI::AutoPlayer::Style>(state.range(0)), .deckSize = config->deckMaxSize});
+    for (auto _ : state) benchmark::DoNotOptimize(sim.Play().outcome);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(WholeBattleOnTheModel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // range(0): frame length in 1/60 s steps (1 = the game's own frame, 20 = the longest the
 // engine allows, as the batch simulator runs); range(1): 1 = load the card art as well.
-void WholeBattle(benchmark::State& state) {
+void WholeBattleOnTheTable(benchmark::State& state) {
     Engine::LogCapture quiet;
     Engine::TestHost host;
     host.SetFrameSeconds(static_cast<double>(state.range(0)) / 60.0);
-    UI::BattleSimulation::Options options;
+    UI::BattleTableSimulation::Options options;
     options.preloadArt = state.range(1) != 0;
-    UI::BattleSimulation sim(host, options);
+    UI::BattleTableSimulation sim(host, options);
     std::string error;
     if (!sim.Prepare(error)) {
         state.SkipWithError(error.c_str());
@@ -31,7 +51,7 @@ void WholeBattle(benchmark::State& state) {
     }
     int64_t frames = 0;
     for (auto _ : state) {
-        UI::BattleSimulation::Battle battle;
+        UI::BattleTableSimulation::Result battle;
         if (!sim.Play(battle, error)) {
             state.SkipWithError(error.c_str());
             break;
@@ -42,6 +62,6 @@ void WholeBattle(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     Services::GameServices::ResetStatics();
 }
-BENCHMARK(WholeBattle)->Args({20, 0})->Args({1, 0})->Args({20, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeBattleOnTheTable)->Args({20, 0})->Args({1, 0})->Args({20, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleController.hpp"
-#include "battle/BattleLayout.hpp"
+#include "ui/battle/BattleController.hpp"
+#include "ui/battle/BattleLayout.hpp"
 #include "boot/GameServices.hpp"
 #include "data/CardDatabase.hpp"
 #include "engine/core/GameObject.hpp"

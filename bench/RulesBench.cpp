@@ -90,7 +90,7 @@ BENCHMARK(FilterTitleSortOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BotDeckFromLargeCatalogue(benchmark::State& state) {
     const std::vector<Data::CardDefinition> cards = LargeCatalogue(static_cast<int>(state.range(0)));
-    Engine::Random rng(2024);
+    UI::BattleRandom rng(2024);
     for (auto _ : state) benchmark::DoNotOptimize(UI::BattleRules::BuildBotDeck(cards, 1500, rng).data());
 }
 BENCHMARK(BotDeckFromLargeCatalogue)->Arg(10000)->Unit(benchmark::kMicrosecond);

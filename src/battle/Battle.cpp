@@ -76,23 +76,51 @@ BattleEvent Event(Kind kind, BattleSide side, BattleCard card = {}, std::string_
     return e;
 }
 
-// UsedCardIds without copying a string: the ids stay in the definitions, which outlive the state.
-std::unordered_set<std::string_view> UsedIds(const BattleState& s, BattleSide side) {
-    std::unordered_set<std::string_view> ids;
-    ids.reserve(64);
-    for (const BattleCard& card : s.Pile(side)) ids.insert(card.def->id);
-    for (const BattleCard& card : s.Hand(side)) ids.insert(card.def->id);
-    for (const auto& section : s.field)
-        for (const BattlePlacement& q : section)
-            if (q.card.owner == side) ids.insert(q.card.def->id);
-    return ids;
-}
+// UsedCardIds as the effects ask it, fast: a catalogue card is marked by its place (where places
+// stand for ids), any other card by its id.
+class UsedIds {
+public:
+    UsedIds(const BattleState& s, BattleSide side) : _s(s) {
+        const CardTraitsTable* table = s.setup ? &s.setup->traits : nullptr;
+        if (table && table->IndexesAreIds()) {
+            _table = table;
+            _byIndex.assign(table->CatalogueSize(), 0);
+        }
+        for (const BattleCard& card : s.Pile(side)) Insert(card.def);
+        for (const BattleCard& card : s.Hand(side)) Insert(card.def);
+        for (const auto& section : s.field)
+            for (const BattlePlacement& q : section)
+                if (q.card.owner == side) Insert(q.card.def);
+    }
+
+    bool Contains(const CardDefinition* def) const {
+        if (_others.contains(def->id)) return true;
+        if (!_table) return false;
+        if (const int i = _table->CatalogueIndex(def); i >= 0) return _byIndex[static_cast<size_t>(i)] != 0;
+        // A card from outside the catalogue may share an id with a catalogue card in use.
+        for (size_t i = 0; i < _byIndex.size(); ++i)
+            if (_byIndex[i] && _s.setup->catalogue[i]->id == def->id) return true;
+        return false;
+    }
+
+private:
+    void Insert(const CardDefinition* def) {
+        const int i = _table ? _table->CatalogueIndex(def) : -1;
+        if (i >= 0) _byIndex[static_cast<size_t>(i)] = 1;
+        else _others.insert(def->id);
+    }
+
+    const BattleState& _s;
+    const CardTraitsTable* _table = nullptr;
+    std::vector<char> _byIndex;
+    std::unordered_set<std::string_view> _others;
+};
 
 const CardDefinition* RandomCollectionCard(BattleState& s, BattleSide side) {
-    const std::unordered_set<std::string_view> used = UsedIds(s, side);
+    const UsedIds used(s, side);
     std::vector<const CardDefinition*> free;
     for (const CardDefinition* c : CollectionCards(s, side))
-        if (!used.contains(c->id)) free.push_back(c);
+        if (!used.Contains(c)) free.push_back(c);
     if (free.empty()) return nullptr;
     return free[static_cast<size_t>(s.rng.Next(static_cast<int>(free.size())))];
 }
@@ -230,10 +258,10 @@ void RunEffects(BattleState& s, BattleSide side, int uid, Step from, BattleLog* 
             if (!traits.Has(CardTag::Another) || s.Pile(side).empty()) break;
             const size_t n = s.Pile(side).size();
             // Taken before anything changes, so the pile being replaced counts as in use.
-            const std::unordered_set<std::string_view> used = UsedIds(s, side);
+            const UsedIds used(s, side);
             std::vector<const CardDefinition*> candidates;
             for (const CardDefinition* c : CollectionCards(s, side))
-                if (!used.contains(c->id)) candidates.push_back(c);
+                if (!used.Contains(c)) candidates.push_back(c);
             Rules::Shuffle(candidates, s.rng);
             std::vector<BattleCard> fresh;
             for (size_t i = 0; i < candidates.size() && i < n; ++i) fresh.push_back(s.MakeCard(candidates[i], side));
@@ -323,7 +351,8 @@ BattleState NewBattle(std::shared_ptr<const BattleSetup> setup, std::span<const 
     for (const CardDefinition* def : playerDeck)
         if (def) playerDefs.push_back(def);
     const int64_t playerPower = Rules::Power(playerDefs);
-    const std::vector<const CardDefinition*> botDefs = Rules::BuildBotDeck(s.setup->catalogue, playerPower, s.rng);
+    const std::vector<const CardDefinition*> botDefs = Rules::BuildBotDeck(
+        s.setup->catalogue, playerPower, s.rng, [&s](const CardDefinition& card) { return s.Traits(card).power; });
     for (const CardDefinition* def : playerDefs) s.Pile(BattleSide::Player).push_back(s.MakeCard(def, BattleSide::Player));
     for (const CardDefinition* def : botDefs) s.Pile(BattleSide::Bot).push_back(s.MakeCard(def, BattleSide::Bot));
     Rules::Shuffle(s.Pile(BattleSide::Player), s.rng);

@@ -3,7 +3,7 @@
 #include "battle/BattleRules.hpp"
 
 #include <cmath>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "data/InvariantText.hpp"
 
@@ -113,6 +113,11 @@ double OutOfRange(double v, double lo, double hi) {
 
 std::vector<const CardDefinition*> BuildBotDeck(std::span<const CardDefinition* const> all, int64_t playerPower,
                                                 BattleRandom& rng) {
+    return BuildBotDeck(all, playerPower, rng, [](const CardDefinition& card) { return Power(card); });
+}
+
+std::vector<const CardDefinition*> BuildBotDeck(std::span<const CardDefinition* const> all, int64_t playerPower,
+                                                BattleRandom& rng, const std::function<int64_t(const CardDefinition&)>& power) {
     std::vector<const CardDefinition*> pool;
     pool.reserve(all.size());
     for (const CardDefinition* card : all)
@@ -121,23 +126,29 @@ std::vector<const CardDefinition*> BuildBotDeck(std::span<const CardDefinition* 
 
     // A catalogue always holds distinct definitions; a hand-made list with repeats and fewer than
     // DeckSize different cards could never fill the deck, so it gets each card once, undrawn.
-    std::unordered_set<const CardDefinition*> members;
-    members.reserve(pool.size());
-    for (const CardDefinition* card : pool) members.insert(card);
-    if (members.size() < static_cast<size_t>(DeckSize)) {
-        std::vector<const CardDefinition*> distinct;
-        members.clear();
-        for (const CardDefinition* card : pool)
-            if (members.insert(card).second) distinct.push_back(card);
-        return distinct;
+    // Each entry's first place in the pool stands for its definition, so that the deck's members
+    // are marked by place: the same definition twice in the pool is one member.
+    std::vector<int> first(pool.size());
+    {
+        std::unordered_map<const CardDefinition*, int> seen;
+        seen.reserve(pool.size());
+        for (size_t k = 0; k < pool.size(); ++k) first[k] = seen.try_emplace(pool[k], static_cast<int>(k)).first->second;
+        if (seen.size() < static_cast<size_t>(DeckSize)) {
+            std::vector<const CardDefinition*> distinct;
+            for (size_t k = 0; k < pool.size(); ++k)
+                if (first[k] == static_cast<int>(k)) distinct.push_back(pool[k]);
+            return distinct;
+        }
     }
-    members.clear();
+    std::vector<char> member(pool.size(), 0);
+    std::vector<int> deckPlaces;  // the pool place standing for each deck slot's definition
+    deckPlaces.reserve(DeckSize);
 
     const int poolCount = static_cast<int>(pool.size());
     // Power of a pool entry, computed the first time a draw lands on it.
     std::vector<int64_t> powers(pool.size(), -1);
     auto powerOf = [&](int k) {
-        if (powers[static_cast<size_t>(k)] < 0) powers[static_cast<size_t>(k)] = Power(*pool[static_cast<size_t>(k)]);
+        if (powers[static_cast<size_t>(k)] < 0) powers[static_cast<size_t>(k)] = power(*pool[static_cast<size_t>(k)]);
         return powers[static_cast<size_t>(k)];
     };
 
@@ -149,8 +160,11 @@ std::vector<const CardDefinition*> BuildBotDeck(std::span<const CardDefinition* 
     deckPowers.reserve(DeckSize);
     while (deck.size() < static_cast<size_t>(DeckSize)) {
         const int k = rng.Next(poolCount);
-        if (!members.insert(pool[static_cast<size_t>(k)]).second) continue;
+        const int place = first[static_cast<size_t>(k)];
+        if (member[static_cast<size_t>(place)]) continue;
+        member[static_cast<size_t>(place)] = 1;
         deck.push_back(pool[static_cast<size_t>(k)]);
+        deckPlaces.push_back(place);
         deckPowers.push_back(powerOf(k));
     }
 
@@ -164,11 +178,13 @@ std::vector<const CardDefinition*> BuildBotDeck(std::span<const CardDefinition* 
         const int i = rng.Next(static_cast<int>(deck.size()));
         const int k = rng.Next(poolCount);
         const CardDefinition* candidate = pool[static_cast<size_t>(k)];
-        if (members.count(candidate)) return;
+        const int place = first[static_cast<size_t>(k)];
+        if (member[static_cast<size_t>(place)]) return;
         const int64_t newPower = cur - deckPowers[static_cast<size_t>(i)] + powerOf(k);
         if (!better(static_cast<double>(newPower), static_cast<double>(cur))) return;
-        members.erase(deck[static_cast<size_t>(i)]);
-        members.insert(candidate);
+        member[static_cast<size_t>(deckPlaces[static_cast<size_t>(i)])] = 0;
+        member[static_cast<size_t>(place)] = 1;
+        deckPlaces[static_cast<size_t>(i)] = place;
         deck[static_cast<size_t>(i)] = candidate;
         deckPowers[static_cast<size_t>(i)] = powerOf(k);
         cur = newPower;

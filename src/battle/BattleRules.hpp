@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <span>
 #include <string>
@@ -78,6 +79,10 @@ void Shuffle(List& list, Rng& rng) {
 // fewer is the deck as it stands, in catalogue order. The deck comes in slot order; shuffle it.
 std::vector<const Data::CardDefinition*> BuildBotDeck(std::span<const Data::CardDefinition* const> all,
                                                       int64_t playerPower, BattleRandom& rng);
+// The same, with each card's power given by `power` (the battle passes what it worked out already).
+std::vector<const Data::CardDefinition*> BuildBotDeck(std::span<const Data::CardDefinition* const> all,
+                                                      int64_t playerPower, BattleRandom& rng,
+                                                      const std::function<int64_t(const Data::CardDefinition&)>& power);
 std::vector<const Data::CardDefinition*> BuildBotDeck(std::span<const Data::CardDefinition> all, int64_t playerPower,
                                                       BattleRandom& rng);
 

@@ -3,6 +3,10 @@
 
 namespace Tavolin::UI {
 
+CardTraits BattleState::Traits(const Data::CardDefinition& card) const {
+    return setup ? setup->traits.Get(card) : CardTraits::Of(card);
+}
+
 const BattlePlacement* BattleState::FindPlacement(int uid) const {
     if (uid == 0) return nullptr;
     for (const auto& section : field)

@@ -35,7 +35,7 @@ struct BattleSetup {
     CardTraitsTable traits;  // of every card above, once Index has run
 
     void Index() {
-        for (const Data::CardDefinition* card : catalogue) traits.Add(card);
+        traits.AddCatalogue(catalogue);
         for (const Data::CardDefinition* card : playerCollection) traits.Add(card);
     }
 };
@@ -115,7 +115,7 @@ struct BattleState {
     const BattlePlacement* LastPlaced(BattleSide side) const { return FindPlacement(lastPlaced[static_cast<size_t>(Index(side))]); }
     bool HasCardOnField(BattleSide side) const;
 
-    CardTraits Traits(const Data::CardDefinition& card) const { return setup ? setup->traits.Get(card) : CardTraits::Of(card); }
+    CardTraits Traits(const Data::CardDefinition& card) const;
 
     // A new card of the battle, owned by `side`.
     BattleCard MakeCard(const Data::CardDefinition* def, BattleSide side) { return {++nextUid, def, side}; }

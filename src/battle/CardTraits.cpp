@@ -1,6 +1,9 @@
 // Working out a card's battle traits from its lines, by the rules of BattleRules.
 #include "battle/CardTraits.hpp"
 
+#include <string_view>
+#include <unordered_set>
+
 #include "battle/BattleRules.hpp"
 
 namespace Tavolin::UI {
@@ -40,6 +43,23 @@ CardTraits CardTraits::Of(const Data::CardDefinition& card) {
     t.power = BattleRules::Power(card);
     t.best = BattleRules::BestSection(card);
     return t;
+}
+
+void CardTraitsTable::AddCatalogue(const std::vector<const Data::CardDefinition*>& cards) {
+    bool sideBySide = !cards.empty() && cards.front();
+    for (size_t i = 0; sideBySide && i < cards.size(); ++i) sideBySide = cards[i] == cards.front() + i;
+    if (sideBySide) {
+        _first = cards.front();
+        _catalogue.clear();
+        std::unordered_set<std::string_view> ids;
+        for (const Data::CardDefinition* card : cards) {
+            _catalogue.push_back(CardTraits::Of(*card));
+            ids.insert(card->id);
+        }
+        _uniqueIds = ids.size() == cards.size();
+        return;
+    }
+    for (const Data::CardDefinition* card : cards) Add(card);
 }
 
 }  // namespace Tavolin::UI

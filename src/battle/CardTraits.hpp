@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "data/CardDatabase.hpp"
 
@@ -28,19 +29,36 @@ struct CardTraits {
 };
 
 // Traits of the cards one battle can meet, looked up by definition; a card it was not given is
-// worked out on the spot.
+// worked out on the spot. A catalogue that lies in one array is looked up by its place in it.
 class CardTraitsTable {
 public:
+    // The catalogue, in order; when its cards lie side by side in memory they are found by index.
+    void AddCatalogue(const std::vector<const Data::CardDefinition*>& cards);
     void Add(const Data::CardDefinition* card) {
-        if (card) _traits.try_emplace(card, CardTraits::Of(*card));
+        if (card && !InCatalogue(card)) _others.try_emplace(card, CardTraits::Of(*card));
     }
     CardTraits Get(const Data::CardDefinition& card) const {
-        const auto found = _traits.find(&card);
-        return found != _traits.end() ? found->second : CardTraits::Of(card);
+        if (InCatalogue(&card)) return _catalogue[static_cast<size_t>(&card - _first)];
+        const auto found = _others.find(&card);
+        return found != _others.end() ? found->second : CardTraits::Of(card);
     }
+    // The card's place in a catalogue that lies side by side, or -1.
+    int CatalogueIndex(const Data::CardDefinition* card) const {
+        return InCatalogue(card) ? static_cast<int>(card - _first) : -1;
+    }
+    size_t CatalogueSize() const { return _catalogue.size(); }
+    // No two cards of the side-by-side catalogue share an id, so its index stands for its id.
+    bool IndexesAreIds() const { return _uniqueIds; }
 
 private:
-    std::unordered_map<const Data::CardDefinition*, CardTraits> _traits;
+    bool InCatalogue(const Data::CardDefinition* card) const {
+        return _first && card >= _first && card < _first + _catalogue.size();
+    }
+
+    const Data::CardDefinition* _first = nullptr;
+    bool _uniqueIds = false;
+    std::vector<CardTraits> _catalogue;
+    std::unordered_map<const Data::CardDefinition*, CardTraits> _others;
 };
 
 }  // namespace Tavolin::UI
