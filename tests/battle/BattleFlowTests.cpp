@@ -8,14 +8,12 @@
 
 #include "battle/BattleRules.hpp"
 #include "battle/BattleTestSupport.hpp"
-#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 
 namespace Tavolin::Tests {
 namespace {
 
-using Placement = BattleController::PlacementPtr;
-using Style = UI::BattleAutoPlayer::Style;
+using Style = UI::AutoPlayer::Style;
 constexpr BattleSide P = BattleSide::Player;
 constexpr BattleSide B = BattleSide::Bot;
 
@@ -44,8 +42,7 @@ protected:
     UI::BattleAutoPlayer* AddAutoPlayer(Style style, uint32_t seed) {
         auto* player = Engine::GameObject::Create("AutoPlayer")->AddComponent<UI::BattleAutoPlayer>();
         player->controller = battle;
-        player->style = style;
-        player->SetSeed(seed);
+        player->SetStyle(style, seed);
         auto* viewer = Engine::GameObject::Create("AutoViewer")->AddComponent<UI::BattleAutoPlayer::Viewer>();
         viewer->player = player;
         InstallPopups(viewer, nullptr);
@@ -59,13 +56,13 @@ protected:
     }
 
     // Sections, round points and totals of both sides, kept consistent with each other.
-    void SetScores(std::array<int64_t, 4> player, std::array<int64_t, 4> bot) {
-        for (int s = 0; s < 4; ++s) {
-            probe->SectionPoints(P, s) = player[static_cast<size_t>(s)];
-            probe->SectionPoints(B, s) = bot[static_cast<size_t>(s)];
+    static void SetScores(BattleState& state, std::array<int64_t, 4> player, std::array<int64_t, 4> bot) {
+        for (size_t s = 0; s < 4; ++s) {
+            state.sectionPoints[0][s] = player[s];
+            state.sectionPoints[1][s] = bot[s];
         }
-        probe->RoundPoints(P) = probe->Total(P) = player[0] + player[1] + player[2] + player[3];
-        probe->RoundPoints(B) = probe->Total(B) = bot[0] + bot[1] + bot[2] + bot[3];
+        state.roundPoints[0] = state.total[0] = player[0] + player[1] + player[2] + player[3];
+        state.roundPoints[1] = state.total[1] = bot[0] + bot[1] + bot[2] + bot[3];
     }
 };
 
@@ -218,17 +215,20 @@ TEST_F(BattleFlow, TurnWithAnEmptyHandPassesAtOnceWithoutABanner) {
     for (BattleSide side : {P, B}) {
         SCOPED_TRACE(side == P ? "player" : "bot");
         CreateActiveBattle();
-        probe->Round() = 1;
+        BattleState position = NewPosition();
+        position.turnOpen = false;
+        battle->ShowPosition(position);
         banners.clear();
-        const Engine::RoutineHandle turn = battle->StartRoutine(probe->Turn(side));
+        const Engine::RoutineHandle turn = battle->StartRoutine(battle->Turn(side));
         EXPECT_FALSE(battle->IsRoutineRunning(turn));
         host.Step();
         EXPECT_TRUE(banners.empty());
         EXPECT_FALSE(battle->PlayerTurnActive());
 
         // With a card in hand the same turn opens with its banner.
-        InHand(side, "p1");
-        const Engine::RoutineHandle open = battle->StartRoutine(probe->Turn(side));
+        InHand(position, side, "p1");
+        battle->ShowPosition(position);
+        const Engine::RoutineHandle open = battle->StartRoutine(battle->Turn(side));
         EXPECT_TRUE(battle->IsRoutineRunning(open));
         EXPECT_EQ(banners, std::vector<std::string>{side == P ? "Your turn" : "Opponent's turn"});
         battle->StopRoutine(open);
@@ -282,16 +282,20 @@ TEST_F(BattleFlow, StartRoundClearsTheRoundAndDrawsWhatThePilesHold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "pile " << c.pile);
         CreateActiveBattle();
-        probe->Round() = 2;
-        const BattleCardPtr heldOver = InHand(P, "p9");
-        std::vector<BattleCardPtr> pile;
-        for (size_t i = 0; i < c.pile; ++i) pile.push_back(OnPile(P, "p" + std::to_string(i + 1)));
-        Placed(P, "p10", 1, 30);
-        probe->Annulled(B) = probe->SwapPending(P) = probe->SavePending(B) = true;
-        probe->SectionMult(P, 2) = 4;
-        probe->SeeBotHand() = true;
+        BattleState position = NewPosition();
+        position.round = 1;  // the next round is the second
+        position.phase = UI::BattlePhase::RoundEnded;
+        position.turnOpen = false;
+        const BattleCard heldOver = InHand(position, P, "p9");
+        std::vector<BattleCard> pile;
+        for (size_t i = 0; i < c.pile; ++i) pile.push_back(OnPile(position, P, "p" + std::to_string(i + 1)));
+        Placed(position, P, "p10", 1, 30);
+        position.annulled[1] = position.swapPending[0] = position.savePending[1] = true;
+        position.sectionMult[0][2] = 4;
+        position.seeBotHand = true;
+        battle->ShowPosition(position);
 
-        ASSERT_TRUE(RunToEnd(probe->StartRound()));
+        ASSERT_TRUE(RunToEnd(battle->StartRound()));
 
         EXPECT_EQ(battle->First(), B);
         ASSERT_EQ(battle->Hand(P).size(), 1 + c.drawn);
@@ -306,8 +310,8 @@ TEST_F(BattleFlow, StartRoundClearsTheRoundAndDrawsWhatThePilesHold) {
         EXPECT_EQ(battle->RoundPoints(P), 0);
         EXPECT_EQ(battle->Total(P), 30) << "the battle total keeps earlier rounds";
         EXPECT_FALSE(battle->Annulled(B));
-        EXPECT_FALSE(probe->SwapPending(P));
-        EXPECT_FALSE(probe->SavePending(B));
+        EXPECT_FALSE(battle->Shown().swapPending[0]);
+        EXPECT_FALSE(battle->Shown().savePending[1]);
         EXPECT_EQ(battle->LastPlaced(P), nullptr);
         EXPECT_FALSE(battle->SeeBotHand());
     }
@@ -334,14 +338,17 @@ TEST_F(BattleFlow, RoundGoesBySectionsThenByRoundPoints) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CreateActiveBattle();
-        probe->Round() = 2;
-        probe->RoundsWon(P) = probe->RoundsWon(B) = 1;
-        SetScores(c.player, c.bot);
+        BattleState position = NewPosition();
+        position.round = 2;
+        position.turnOpen = false;
+        position.roundsWon = {1, 1};
+        SetScores(position, c.player, c.bot);
+        battle->ShowPosition(position);
         int playerCats = -1, botCats = -1;
         EXPECT_EQ(battle->RoundOutcome(playerCats, botCats), c.outcome);
         banners.clear();
 
-        ASSERT_TRUE(RunToEnd(probe->ResolveRound()));
+        ASSERT_TRUE(RunToEnd(battle->ResolveRound()));
 
         EXPECT_EQ(battle->RoundsWon(P), 1 + (c.outcome > 0 ? 1 : 0));
         EXPECT_EQ(battle->RoundsWon(B), 1 + (c.outcome < 0 ? 1 : 0));
@@ -369,13 +376,16 @@ TEST_F(BattleFlow, BattleResultGoesByRoundsWonAndPaysItsReward) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title + std::string(" ") + std::to_string(c.won) + ":" + std::to_string(c.lost));
         CreateActiveBattle();
-        probe->RoundsWon(P) = c.won;
-        probe->RoundsWon(B) = c.lost;
-        probe->Total(P) = c.playerTotal;
-        probe->Total(B) = c.botTotal;
+        BattleState position = NewPosition();
+        position.round = 4;
+        position.phase = UI::BattlePhase::Over;
+        position.turnOpen = false;
+        position.roundsWon = {c.won, c.lost};
+        position.total = {c.playerTotal, c.botTotal};
+        battle->ShowPosition(position);
         results.clear();
 
-        probe->ShowResult();
+        battle->ShowResult();
 
         EXPECT_EQ(results, std::vector<int>{c.outcome});
         EXPECT_TRUE(battle->View().resultShown);
@@ -561,18 +571,18 @@ TEST_F(BattleFlow, DecksAreShuffledThePlayersFirstFromTheOneSeed) {
     for (uint32_t seed : {1u, 99u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         CreateActiveBattle(seed);
-        probe->PrepareDecks();
+        battle->PrepareDecks();
 
-        Engine::Random rng(seed);
+        UI::BattleRandom rng(seed);
         std::vector<std::string> player = deck, bot = Ids(PlainCards());
         UI::BattleRules::Shuffle(player, rng);
         UI::BattleRules::Shuffle(bot, rng);
         std::vector<std::string> playerPile, botPile;
-        for (const BattleCardPtr& card : battle->Pile(P)) playerPile.push_back(card->def->id);
-        for (const BattleCardPtr& card : battle->Pile(B)) botPile.push_back(card->def->id);
+        for (const BattleCard& card : battle->Pile(P)) playerPile.push_back(card.def->id);
+        for (const BattleCard& card : battle->Pile(B)) botPile.push_back(card.def->id);
         EXPECT_EQ(playerPile, player);
         EXPECT_EQ(botPile, bot);
-        for (const BattleCardPtr& card : battle->Pile(B)) EXPECT_EQ(card->owner, B);
+        for (const BattleCard& card : battle->Pile(B)) EXPECT_EQ(card.owner, B);
     }
 }
 
@@ -581,8 +591,10 @@ TEST_F(BattleFlow, DecksAreShuffledThePlayersFirstFromTheOneSeed) {
 TEST_F(BattleFlow, HudShowsRoundDecksAndScores) {
     WriteBattleGame(PlainCards(), Ids(PlainCards()), Ids(PlainCards()));
     CreateActiveBattle();
-    probe->PrepareDecks();
-    probe->RefreshHud();
+    battle->PrepareDecks();
+    BattleState position = battle->State();
+    position.turnOpen = false;
+    battle->ShowPosition(position);
     const UI::BattleHud& hud = battle->View().hud;
     EXPECT_EQ(hud.round, "Round 1 of 4 · Score 0:0") << "before the first round";
     EXPECT_EQ(hud.playerDeckCount, "16/16");
@@ -591,13 +603,12 @@ TEST_F(BattleFlow, HudShowsRoundDecksAndScores) {
     EXPECT_EQ(hud.endTurnLabel, "End turn");
     EXPECT_EQ(hud.playerScore, (std::array<std::string, 4>{"", "", "", ""}));
 
-    probe->Pile(P).erase(probe->Pile(P).begin());
-    probe->Annulled(P) = true;
-    Placed(B, "p1", 2, 30);
-    probe->Round() = 5;  // after the last round
-    probe->RoundsWon(P) = 3;
-    probe->RoundsWon(B) = 1;
-    probe->RefreshHud();
+    position.Pile(P).erase(position.Pile(P).begin());
+    position.annulled[0] = true;
+    Placed(position, B, "p1", 2, 30);
+    position.round = 5;  // past the last round
+    position.roundsWon = {3, 1};
+    battle->ShowPosition(position);
     EXPECT_EQ(hud.playerDeckCount, "15/16");
     EXPECT_EQ(hud.round, "Round 4 of 4 · Score 3:1");
     EXPECT_EQ(hud.playerScore, (std::array<std::string, 4>{"0", "0", "0", "0"})) << "an annulled side shows its zeros";
@@ -616,7 +627,7 @@ TEST_F(BattleFlow, VolumeLabelsRoundHalvesToEven) {
 TEST_F(BattleFlow, BannerFadesInHoldsAndFadesOut) {
     WriteBattleGame(PlainCards(), Ids(PlainCards()), {});
     CreateActiveBattle();
-    const Engine::RoutineHandle banner = battle->StartRoutine(probe->ShowBanner("Hello", 1.0f));
+    const Engine::RoutineHandle banner = battle->StartRoutine(battle->ShowBanner("Hello", 1.0f));
     EXPECT_EQ(banners, std::vector<std::string>{"Hello"});
     EXPECT_EQ(battle->View().bannerText, "Hello");
     host.StepSeconds(0.075);
@@ -644,7 +655,9 @@ TEST_F(BattleFlow, PlayerPileIsShownInCatalogueOrder) {
         EXPECT_TRUE(log.Contains("[Toast] Your pile is empty"));
         EXPECT_TRUE(viewer->calls.empty());
     }
-    for (const char* id : {"p7", "p2", "p12"}) OnPile(P, id);
+    BattleState position = NewPosition();
+    for (const char* id : {"p7", "p2", "p12"}) OnPile(position, P, id);
+    battle->ShowPosition(position);
     battle->ShowPlayerDeck();
     ASSERT_EQ(viewer->calls.size(), 1u);
     const std::vector<const Data::CardDefinition*> sorted = {&Def("p2"), &Def("p7"), &Def("p12")};

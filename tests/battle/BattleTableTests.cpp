@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "battle/BattleHandCard.hpp"
-#include "battle/BattleLayout.hpp"
+#include "ui/battle/BattleHandCard.hpp"
+#include "ui/battle/BattleLayout.hpp"
 #include "battle/BattleTestSupport.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Image.hpp"
@@ -32,7 +32,6 @@ protected:
         battle = layer->AddComponent<BattleController>();
         battle->SetSeed(seed);
         battle->preloadArt = false;
-        probe = std::make_unique<UI::BattleControllerProbe>(*battle);
         UI::BuildBattleLayer(layer, battle);
     }
     void StartAndReachPlayerTurn() {
@@ -76,7 +75,9 @@ TEST_F(BattleTable, HandsLieInRowsFromTheirEdgesWithinTheirWidth) {
     EXPECT_EQ(last->Name(), "BotCard");
 
     // Many cards: the row shrinks so that it ends at the hand's right edge.
-    for (const char* id : {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"}) probe->AddToHand(P, NewCard(id, P));
+    BattleState position = battle->State();
+    for (const char* id : {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"}) InHand(position, P, id);
+    battle->ShowPosition(position);
     host.StepSeconds(0.5);
     const size_t n = battle->Hand(P).size();
     ASSERT_EQ(n, 12u);
@@ -99,17 +100,17 @@ TEST_F(BattleTable, DropsPlayOnASectionAndSlideHomeEverywhereElse) {
     EXPECT_FALSE(battle->Busy());
 
     // On the first section: it plays there.
-    const BattleCardPtr played = battle->Hand(P)[0];
+    const BattleCard played = battle->Hand(P)[0];
     Drag(0, Centre(battle->sections[0].root));
     EXPECT_TRUE(battle->Busy());
     // Another drop while that card is being played slides home.
-    const BattleCardPtr second = battle->Hand(P)[0];
+    const BattleCard second = battle->Hand(P)[0];
     UI::BattleHandCard& next = HandCard(0);
     EXPECT_FALSE(battle->BeginHandDrag(next, Centre(next.GetGameObject()))) << "no drag while a card is played";
     ASSERT_TRUE(StepUntil([&] { return !battle->Busy(); }, 3));
     ASSERT_EQ(battle->Field(0).size(), 1u);
-    EXPECT_EQ(battle->Field(0)[0]->card, played);
-    GameObject* field = battle->Field(0)[0]->widget.Get();
+    EXPECT_EQ(battle->Field(0)[0].card, played);
+    GameObject* field = battle->FieldWidget(played.uid);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->Parent(), battle->sections[0].cards);
     EXPECT_EQ(field->Name(), "FieldCard");
@@ -131,8 +132,15 @@ TEST_F(BattleTable, DropsPlayOnASectionAndSlideHomeEverywhereElse) {
 TEST_F(BattleTable, CardsLayOverUncoveredOpposingCardsThenOpenNewSlots) {
     CreateTable(5);
     battle->GetGameObject()->SetActive(true);
+    BattleState position = NewPosition();
+    battle->ShowPosition(position);
+    // Each card laid through the controller's own play, by the side whose turn is open.
     const auto lay = [&](BattleSide side, const char* id) {
-        BattleCardPtr card = InHand(side, id);
+        position = battle->State();
+        const BattleCard card = InHand(position, side, id);
+        position.turn = side;
+        position.turnOpen = true;
+        battle->ShowPosition(position);
         EXPECT_TRUE(Play(side, card, 1));
         return battle->Field(1).back();
     };
@@ -140,16 +148,18 @@ TEST_F(BattleTable, CardsLayOverUncoveredOpposingCardsThenOpenNewSlots) {
     const auto over = lay(B, "p2");
     const auto second = lay(B, "p3");
     const auto third = lay(P, "p4");
-    EXPECT_FALSE(first->onTop);
-    EXPECT_TRUE(over->onTop);
-    EXPECT_EQ(over->slot, first->slot);
-    EXPECT_FALSE(second->onTop) << "the only player card is covered";
-    EXPECT_EQ(second->slot, 1);
-    EXPECT_TRUE(third->onTop);
-    EXPECT_EQ(third->slot, second->slot);
+    EXPECT_FALSE(first.onTop);
+    EXPECT_TRUE(over.onTop);
+    EXPECT_EQ(over.slot, first.slot);
+    EXPECT_FALSE(second.onTop) << "the only player card is covered";
+    EXPECT_EQ(second.slot, 1);
+    EXPECT_TRUE(third.onTop);
+    EXPECT_EQ(third.slot, second.slot);
 
-    const auto at = [](const BattleController::PlacementPtr& p) { return p->widget->Transform()->AnchoredPosition(); };
-    const auto angle = [](const BattleController::PlacementPtr& p) { return p->widget->Transform()->LocalEulerAngles().z; };
+    // Shown again from the same position, the widgets lie where the plays put them.
+    const auto widget = [&](const BattlePlacement& p) { return battle->FieldWidget(p.card.uid); };
+    const auto at = [&](const BattlePlacement& p) { return widget(p)->Transform()->AnchoredPosition(); };
+    const auto angle = [&](const BattlePlacement& p) { return widget(p)->Transform()->LocalEulerAngles().z; };
     EXPECT_FLOAT_EQ(at(over).x - at(first).x, BattleController::OverlapX);
     EXPECT_FLOAT_EQ(at(over).y - at(first).y, -BattleController::OverlapY);
     EXPECT_FLOAT_EQ(angle(over), 9);
@@ -158,16 +168,16 @@ TEST_F(BattleTable, CardsLayOverUncoveredOpposingCardsThenOpenNewSlots) {
     const float width = battle->sections[1].cards->Transform()->GetRect().width;
     EXPECT_FLOAT_EQ(at(first).x, -width / 2 + 10 + battle->fieldCardSize.x / 2);
     EXPECT_FLOAT_EQ(at(second).x - at(first).x, std::min(battle->fieldCardSize.x + 70, width - battle->fieldCardSize.x - 20));
-    EXPECT_GT(over->widget->SiblingIndex(), first->widget->SiblingIndex()) << "a card on top is drawn in front";
+    EXPECT_GT(widget(over)->SiblingIndex(), widget(first)->SiblingIndex()) << "a card on top is drawn in front";
 }
 
 TEST_F(BattleTable, ANewerMotionTakesTheWidgetOverWithoutAFinalJump) {
     CreateTable(6);
     battle->GetGameObject()->SetActive(true);
     GameObject* widget = GameObject::Create("Moving", battle->dragLayer);
-    battle->StartRoutine(probe->AnimateTo(widget, {1000, 0}, 0, 0.5f));
+    battle->StartRoutine(battle->AnimateTo(widget, {1000, 0}, 0, 0.5f));
     host.StepSeconds(0.1);
-    battle->StartRoutine(probe->AnimateTo(widget, {-200, 0}, 0, 0.2f));
+    battle->StartRoutine(battle->AnimateTo(widget, {-200, 0}, 0, 0.2f));
     host.StepSeconds(1);
     EXPECT_FLOAT_EQ(widget->Transform()->AnchoredPosition().x, -200) << "the older motion never snaps back";
 }
@@ -188,7 +198,7 @@ TEST_F(BattleTable, LeavingClearsTheTableAndAPauseDuringTheResultDoesNothing) {
     EXPECT_EQ(battle->fxLayer->ChildCount(), 1u) << "only the float-text template stays";
     EXPECT_EQ(SavedData().botBattlesPlayed, 0);
 
-    probe->ShowResult();
+    battle->ShowResult();
     battle->Pause();
     EXPECT_FALSE(battle->View().pauseShown);
 }

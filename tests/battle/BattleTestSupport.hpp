@@ -1,6 +1,6 @@
-// A battle against the bot over a small catalogue: the probe that reads and sets the controller's
-// private state and starts its routines, test popups, and a fixture that writes the assets and the
-// player's save, creates the controller and runs it frame by frame.
+// The battle screen against the bot over a small catalogue: test popups, and a fixture that writes
+// the assets and the player's save, creates the controller, lays out positions for it to show and
+// runs it frame by frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,8 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/BattleAutoPlayer.hpp"
-#include "battle/BattleController.hpp"
+#include "battle/BattleState.hpp"
+#include "ui/battle/BattleAutoPlayer.hpp"
+#include "ui/battle/BattleController.hpp"
 #include "boot/GameServices.hpp"
 #include "data/CardDatabase.hpp"
 #include "engine/core/GameObject.hpp"
@@ -31,65 +32,13 @@
 #include "ui/menu/ConfirmPopup.hpp"
 #include "ui/menu/Popups.hpp"
 
-namespace Tavolin::UI {
-
-// Reaches into the controller so that a test can lay out a position and run one routine on it.
-class BattleControllerProbe {
-public:
-    using PlacementPtr = BattleController::PlacementPtr;
-
-    explicit BattleControllerProbe(BattleController& battle) : _b(battle) {}
-
-    std::vector<BattleCardPtr>& Pile(BattleSide s) { return _b._pile[Index(s)]; }
-    std::vector<BattleCardPtr>& Hand(BattleSide s) { return _b._hand[Index(s)]; }
-    std::vector<PlacementPtr>& Field(int section) { return _b._field[static_cast<size_t>(section)]; }
-    int64_t& SectionPoints(BattleSide s, int section) { return _b._sectionPoints[Index(s)][section]; }
-    int& SectionMult(BattleSide s, int section) { return _b._sectionMult[Index(s)][section]; }
-    int64_t& RoundPoints(BattleSide s) { return _b._roundPoints[Index(s)]; }
-    int64_t& Total(BattleSide s) { return _b._total[Index(s)]; }
-    bool& Annulled(BattleSide s) { return _b._annulled[Index(s)]; }
-    bool& SwapPending(BattleSide s) { return _b._swapPending[Index(s)]; }
-    bool& SavePending(BattleSide s) { return _b._savePending[Index(s)]; }
-    int& RoundsWon(BattleSide s) { return _b._roundsWon[Index(s)]; }
-    PlacementPtr& LastPlaced(BattleSide s) { return _b._lastPlaced[Index(s)]; }
-    int& Round() { return _b._round; }
-    BattleSide& First() { return _b._first; }
-    int& PlacedThisTurn() { return _b._placedThisTurn; }
-    bool& SeeBotHand() { return _b._seeBotHand; }
-    Engine::Random& Rng() { return _b._rng; }
-
-    Engine::Routine ApplyEffects(BattleSide side, PlacementPtr p) { return _b.ApplyEffects(side, std::move(p)); }
-    Engine::Routine MovePlacement(PlacementPtr p, int to) { return _b.MovePlacement(std::move(p), to); }
-    Engine::Routine ResolveRound() { return _b.ResolveRound(); }
-    Engine::Routine Turn(BattleSide side) { return _b.Turn(side); }
-    Engine::Routine BotTurn() { return _b.BotTurn(); }
-    Engine::Routine PlayerSaveCard() { return _b.PlayerSaveCard(); }
-    Engine::Routine BotSaveCard() { return _b.BotSaveCard(); }
-    Engine::Routine StartRound() { return _b.StartRound(); }
-    Engine::Routine ShowBanner(std::string text, float hold) { return _b.ShowBanner(std::move(text), hold); }
-    double BotValue(const Data::CardDefinition& c, int section, bool responding) {
-        return _b.BotValue(c, section, responding);
-    }
-    void PrepareDecks() { _b.PrepareDecks(); }
-    void ShowResult() { _b.ShowResult(); }
-    void RefreshHud() { _b.RefreshHud(); }
-    void AddToHand(BattleSide side, BattleCardPtr card) { _b.AddToHand(side, card); }
-    Engine::Routine AnimateTo(Engine::GameObject* widget, Engine::Vec2 target, float angle, float time) {
-        return _b.AnimateTo(widget, target, angle, time);
-    }
-    std::unordered_set<std::string> UsedCardIds(BattleSide side) const { return _b.UsedCardIds(side); }
-
-private:
-    BattleController& _b;
-};
-
-}  // namespace Tavolin::UI
-
 namespace Tavolin::Tests {
 
-using UI::BattleCardPtr;
+using UI::BattleCard;
 using UI::BattleController;
+using UI::BattlePlacement;
 using UI::BattleSide;
+using UI::BattleState;
 
 // The card viewer as the battle sees it: remembers each call and lets the test answer it.
 class TestCardViewer final : public UI::CardViewerPopup {
@@ -329,7 +278,6 @@ protected:
         object->SetActive(false);
         battle = object->AddComponent<BattleController>();
         battle->SetSeed(seed);
-        probe = std::make_unique<UI::BattleControllerProbe>(*battle);
         _subs.push_back(battle->BannerShown().Subscribe([this](const std::string& text) { banners.push_back(text); }));
         _subs.push_back(battle->FloatSpawned().Subscribe(
             [this](BattleSide side, const std::string& text) { floats.emplace_back(side, text); }));
@@ -342,28 +290,41 @@ protected:
         return battle;
     }
 
-    BattleCardPtr NewCard(const std::string& id, BattleSide owner) {
-        return std::make_shared<UI::BattleCard>(&Def(id), owner);
+    // A position over the test catalogue, in round 1 with the player's turn open, to be filled
+    // by hand and shown with ShowPosition.
+    BattleState NewPosition() const {
+        auto setup = std::make_shared<UI::BattleSetup>();
+        for (const Data::CardDefinition& card : Services::GameServices::Cards()->cards) setup->catalogue.push_back(&card);
+        setup->playerCollection = setup->catalogue;
+        setup->Index();
+        BattleState state;
+        state.setup = std::move(setup);
+        state.round = 1;
+        state.phase = UI::BattlePhase::Turns;
+        state.turn = BattleSide::Player;
+        state.turnOpen = true;
+        return state;
     }
-    BattleCardPtr InHand(BattleSide side, const std::string& id) {
-        BattleCardPtr card = NewCard(id, side);
-        probe->Hand(side).push_back(card);
+    static BattleCard InHand(BattleState& state, BattleSide side, const std::string& id) {
+        const BattleCard card = state.MakeCard(&Def(id), side);
+        state.Hand(side).push_back(card);
         return card;
     }
-    BattleCardPtr OnPile(BattleSide side, const std::string& id) {
-        BattleCardPtr card = NewCard(id, side);
-        probe->Pile(side).push_back(card);
+    static BattleCard OnPile(BattleState& state, BattleSide side, const std::string& id) {
+        const BattleCard card = state.MakeCard(&Def(id), side);
+        state.Pile(side).push_back(card);
         return card;
     }
     // A card already lying on the field with these points, counted in the side's sums.
-    BattleController::PlacementPtr Placed(BattleSide side, const std::string& id, int section, int points) {
-        auto p = std::make_shared<BattleController::Placement>();
-        p->card = NewCard(id, side);
-        p->section = section;
-        p->points = points;
-        probe->Field(section).push_back(p);
-        battle->AddPoints(side, section, points);
-        return p;
+    static BattleCard Placed(BattleState& state, BattleSide side, const std::string& id, int section, int points, int slot = 0,
+                             bool onTop = false) {
+        const BattleCard card = state.MakeCard(&Def(id), side);
+        state.field[static_cast<size_t>(section)].push_back({card, section, points, slot, onTop});
+        const auto s = static_cast<size_t>(UI::Index(side));
+        state.sectionPoints[s][static_cast<size_t>(section)] += points;
+        state.roundPoints[s] += points;
+        state.total[s] += points;
+        return card;
     }
 
     // Runs a routine of the controller until it ends; false when it is still running after `seconds`.
@@ -372,7 +333,7 @@ protected:
         return StepUntil([&] { return !battle->IsRoutineRunning(handle); }, seconds);
     }
     // Plays one card of `side` through the controller's own play, to its end.
-    bool Play(BattleSide side, const BattleCardPtr& card, int section) {
+    bool Play(BattleSide side, const BattleCard& card, int section) {
         return RunToEnd(battle->PlayCard(side, card, section, nullptr));
     }
 
@@ -396,21 +357,21 @@ protected:
     // Where each card is: empty when every card of the battle is in exactly one pile, hand or
     // placement and carries the owner of the place it is in; otherwise what is wrong.
     std::string CardPlacesProblem() const {
-        std::set<const UI::BattleCard*> seen;
+        std::set<int> seen;
         std::string problem;
-        auto visit = [&](const BattleCardPtr& card, BattleSide holder, const char* where) {
-            if (!card) problem += std::string("null card in ") + where + "; ";
-            else if (!seen.insert(card.get()).second) problem += "card " + card->def->id + " twice (" + where + "); ";
-            else if (card->owner != holder) problem += "card " + card->def->id + " in " + where + " of the other side; ";
+        auto visit = [&](const BattleCard& card, BattleSide holder, const char* where) {
+            if (!card || !card.def) problem += std::string("empty card in ") + where + "; ";
+            else if (!seen.insert(card.uid).second) problem += "card " + card.def->id + " twice (" + where + "); ";
+            else if (card.owner != holder) problem += "card " + card.def->id + " in " + where + " of the other side; ";
         };
         for (BattleSide side : {BattleSide::Player, BattleSide::Bot}) {
-            for (const BattleCardPtr& card : battle->Pile(side)) visit(card, side, "a pile");
-            for (const BattleCardPtr& card : battle->Hand(side)) visit(card, side, "a hand");
+            for (const BattleCard& card : battle->Pile(side)) visit(card, side, "a pile");
+            for (const BattleCard& card : battle->Hand(side)) visit(card, side, "a hand");
         }
         for (int section = 0; section < 4; ++section)
-            for (const auto& p : battle->Field(section)) {
-                visit(p->card, p->card ? p->card->owner : BattleSide::Player, "the field");
-                if (p->section != section) problem += "placement of " + p->card->def->id + " in the wrong list; ";
+            for (const BattlePlacement& p : battle->Field(section)) {
+                visit(p.card, p.card.owner, "the field");
+                if (p.section != section) problem += "placement of " + p.card.def->id + " in the wrong list; ";
             }
         return problem;
     }
@@ -423,8 +384,8 @@ protected:
             int64_t round = 0;
             for (int section = 0; section < 4; ++section) {
                 int64_t sum = 0;
-                for (const auto& p : battle->Field(section))
-                    if (p->card->owner == side) sum += p->points;
+                for (const BattlePlacement& p : battle->Field(section))
+                    if (p.card.owner == side) sum += p.points;
                 if (sum != battle->SectionPoints(side, section))
                     problem += "side " + std::to_string(UI::Index(side)) + " section " + std::to_string(section) +
                                ": placements " + std::to_string(sum) + ", section points " +
@@ -439,7 +400,6 @@ protected:
     }
 
     BattleController* battle = nullptr;
-    std::unique_ptr<UI::BattleControllerProbe> probe;
     std::vector<std::string> banners;
     std::vector<std::pair<BattleSide, std::string>> floats;
     std::vector<int> results;

@@ -10,6 +10,7 @@
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Slider.hpp"
@@ -151,6 +152,29 @@ void BattleController::ClearAll() {
         for (Engine::GameObject* child : fxLayer->Children())
             if (!floatTextTemplate || !floatTextTemplate->GetGameObject()->IsChildOf(child)) Engine::Object::Destroy(child);
     _animIds.clear();
+}
+
+void BattleController::ShowPosition(const BattleState& position) {
+    StopAllRoutines();
+    _flow = {};
+    ClearAll();
+    _state = position;
+    _shown = position;
+    for (BattleSide side : {BattleSide::Player, BattleSide::Bot})
+        for (const BattleCard& card : _shown.Hand(side)) AddHandView(side, card);
+    for (const auto& section : _shown.field) {
+        for (const BattlePlacement& p : section) {
+            CreateFieldWidget(p);
+            float angle = 0;
+            const Engine::Vec2 at = SlotPosition(p, angle);
+            if (Engine::GameObject* widget = FieldWidget(p.card.uid)) {
+                widget->Transform()->SetAnchoredPosition(at);
+                widget->Transform()->SetLocalEulerAngles({0, 0, angle});
+            }
+        }
+    }
+    _view.gameShown = true;
+    RefreshHud();
 }
 
 void BattleController::ReleaseArt() {

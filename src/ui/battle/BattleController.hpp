@@ -155,8 +155,23 @@ public:
     void ExitToMenu();
     void Pause();
     void Resume();
+    // Puts the table and the HUD at `position` at once, without playing its way there: a battle
+    // picked up where it stood. The battle object must be active; no routine of the battle runs
+    // on from it.
+    void ShowPosition(const BattleState& position);
     // The battle's only random source: seeded by the platform, or fixed for replays and tests.
     void SetSeed(uint32_t seed) { _state.rng = BattleRandom(seed); }
+
+    // --- The battle's steps, which the battle's routine runs in this order; each may also run on
+    // its own from a shown position (ShowPosition) ---
+    // Both decks from the active deck and the catalogue, shuffled.
+    void PrepareDecks();
+    Engine::Routine StartRound();
+    Engine::Routine Turn(BattleSide side);
+    Engine::Routine ResolveRound();
+    void ShowResult();
+    // A banner held `hold` seconds, with its fades.
+    Engine::Routine ShowBanner(std::string text, float hold);
 
     // --- Playing ---
     // Plays one card of `side`'s hand into `section`: lays it, scores it and runs its effects.
@@ -219,6 +234,9 @@ public:
     bool BeginHandDrag(BattleHandCard& view, const Engine::Vec2& screen);
     void UpdateHandDrag(BattleHandCard& view, const Engine::Vec2& screen);
     void EndHandDrag(BattleHandCard& view, const Engine::Vec2& screen);
+    // Moves a widget to a place and angle over `time`, easing out; a newer motion of the same
+    // widget takes it over where it is. Without a table it only takes its time.
+    Engine::Routine AnimateTo(Engine::WeakRef<Engine::GameObject> widget, Engine::Vec2 target, float angle, float time);
     // The lowest-numbered section whose rectangle holds the screen point, -1 if none.
     int SectionAt(Engine::Vec2 screen) const;
     void OnHandCardClicked(const BattleHandCard& view);
@@ -243,11 +261,6 @@ private:
 
     // --- Flow ---
     Engine::Routine BattleFlow();
-    void PrepareDecks();
-    Engine::Routine StartRound();
-    Engine::Routine Turn(BattleSide side);
-    Engine::Routine ResolveRound();
-    void ShowResult();
     void ClearAll();
     void ReleaseArt();
 
@@ -288,7 +301,6 @@ private:
     Engine::Vec2 SlotPosition(const BattlePlacement& p, float& angle);
     // Puts a new field widget where the card comes from (the dragged widget, which goes) or at its slot.
     void PlaceFieldWidget(const BattlePlacement& p, Engine::GameObject* fromWidget, Engine::Vec2 slotPosition);
-    Engine::Routine AnimateTo(Engine::WeakRef<Engine::GameObject> widget, Engine::Vec2 target, float angle, float time);
     void ClearField();
     void SetHighlights(int section);
 
@@ -299,7 +311,6 @@ private:
     void RefreshHud();
     // The end-turn button's state alone, every frame of the player's turn.
     void RefreshEndTurn();
-    Engine::Routine ShowBanner(std::string text, float hold);
     void SpawnFloat(const Engine::WeakRef<Engine::GameObject>& at, const std::string& text, BattleSide side);
     void ShowPrompt(const std::string& text);
     void HidePrompt();
