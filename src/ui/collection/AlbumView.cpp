@@ -13,13 +13,13 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
 #include "ui/collection/CollectionCardItem.hpp"
 #include "ui/collection/FilterPopup.hpp"
 #include "ui/collection/RecyclingGrid.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/MainMenuController.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
+#include "ui/shell/MainMenuController.hpp"
 
 namespace Tavolin::UI {
 
