@@ -28,6 +28,7 @@ using Services::GameServices;
 
 void MainMenuController::Awake() {
     _instance = this;
+    SetCurrent(this, this);
     GameServices::Initialize();
     if (navBar) _navSelected = navBar->Selected().Subscribe([this](int index) { ShowScreen(index); });
     for (UIScreen* screen : screens)

@@ -14,9 +14,9 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "ui/base/AvatarView.hpp"
+#include "ui/base/INavigation.hpp"
 #include "ui/base/ProfileLook.hpp"
 #include "ui/base/UserbarBackgroundView.hpp"
-#include "ui/shell/MainMenuController.hpp"
 
 namespace Tavolin::UI {
 
@@ -25,7 +25,7 @@ using Services::GameServices;
 void UserbarView::Awake() {
     if (avatarButton)
         _avatarTap = avatarButton->Clicked().Subscribe([] {
-            if (MainMenuController* menu = MainMenuController::Instance()) menu->OpenProfileSettings();
+            if (INavigation* navigation = INavigation::Current()) navigation->OpenProfileSettings();
         });
 }
 

@@ -15,11 +15,11 @@
 #include "localization/Loc.hpp"
 #include "services/ErrorKeys.hpp"
 #include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/INavigation.hpp"
 #include "ui/base/MessagePopup.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/base/TabGroup.hpp"
 #include "ui/base/Toast.hpp"
-#include "ui/shell/MainMenuController.hpp"
 #include "ui/shop/BoosterShopItem.hpp"
 #include "ui/shop/CrystalPackItem.hpp"
 #include "ui/shop/FreeOfferItem.hpp"
@@ -242,7 +242,7 @@ void ShopScreen::OfferToOpen(const BoosterPtr& booster, int quantity) {
 }
 
 void ShopScreen::OnOpen(const BoosterPtr& booster) {
-    if (MainMenuController* menu = MainMenuController::Instance()) menu->OpenBooster(booster.get());
+    if (INavigation* navigation = INavigation::Current()) navigation->OpenBooster(booster.get());
 }
 
 // --- Crystals ---
