@@ -30,7 +30,7 @@
 #include "ui/collection/RecyclingGrid.hpp"
 #include "ui/collection/RecyclingGridLayout.hpp"
 #include "ui/kit/Theme.hpp"
-#include "ui/menu/MainMenuController.hpp"
+#include "ui/shell/MainMenuController.hpp"
 
 using namespace Tavolin;
 using Engine::GameObject;

@@ -12,7 +12,7 @@
 #include "services/LocalJsonSaveStorage.hpp"
 #include "services/ErrorKeys.hpp"
 #include "services/LocalNicknameValidator.hpp"
-#include "ui/menu/Toast.hpp"
+#include "ui/base/Toast.hpp"
 
 namespace Tavolin::Services {
 

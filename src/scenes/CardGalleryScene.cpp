@@ -7,7 +7,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "ui/cards/CardGalleryLayout.hpp"
-#include "ui/menu/MenuLayout.hpp"
+#include "ui/shell/MenuLayout.hpp"
 
 namespace Tavolin::Scenes {
 

@@ -27,10 +27,10 @@
 #include "engine/platform/Resources.hpp"
 #include "services/PlayerSaveData.hpp"
 #include "services/TestGameAssets.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/Popups.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/collection/CardViewerPopup.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/Popups.hpp"
 
 namespace Tavolin::Tests {
 

@@ -12,8 +12,8 @@
 #include "services/TestGameAssets.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Text.hpp"
-#include "ui/menu/MenuLayout.hpp"
-#include "ui/menu/Toast.hpp"
+#include "ui/shell/MenuLayout.hpp"
+#include "ui/base/Toast.hpp"
 
 using namespace Tavolin;
 using namespace Tavolin::Services;

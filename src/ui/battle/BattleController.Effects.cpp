@@ -9,8 +9,8 @@
 #include "localization/Loc.hpp"
 #include "ui/battle/BattleController.hpp"
 #include "ui/collection/CardViewerPopup.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
 
 namespace Tavolin::UI {
 

@@ -20,10 +20,10 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "services/ICosmeticsService.hpp"
-#include "ui/menu/AvatarView.hpp"
+#include "ui/base/AvatarView.hpp"
 #include "ui/collection/CardViewerPopup.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
 #include "ui/profile/ProfilePreview.hpp"
 
 namespace Tavolin::UI {

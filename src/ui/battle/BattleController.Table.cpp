@@ -15,7 +15,7 @@
 #include "ui/cards/CardViewLayout.hpp"
 #include "ui/cards/RarityGlow.hpp"
 #include "ui/collection/CardViewerPopup.hpp"
-#include "ui/menu/Popups.hpp"
+#include "ui/base/Popups.hpp"
 
 namespace Tavolin::UI {
 

@@ -17,9 +17,9 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "ui/cards/CardArtCache.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/MainMenuController.hpp"
-#include "ui/menu/Popups.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/shell/MainMenuController.hpp"
+#include "ui/base/Popups.hpp"
 
 namespace Tavolin::UI {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/AvatarView.hpp"
-#include "ui/menu/UIStyle.hpp"
+#include "ui/base/AvatarView.hpp"
+#include "ui/base/UIStyle.hpp"
 #include "ui/profile/ProfileLayout.hpp"
 
 namespace Tavolin::UI {

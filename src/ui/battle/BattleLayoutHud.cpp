@@ -7,7 +7,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/AvatarView.hpp"
+#include "ui/base/AvatarView.hpp"
 
 namespace Tavolin::UI {
 

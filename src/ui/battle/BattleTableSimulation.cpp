@@ -18,7 +18,7 @@
 #include "services/PlayerSaveData.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/Popups.hpp"
+#include "ui/base/Popups.hpp"
 
 namespace Tavolin::UI {
 

@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "localization/Loc.hpp"
+#include "ui/base/MessagePopup.hpp"
+#include "ui/base/Popups.hpp"
 #include "ui/cards/CardEffectInfo.hpp"
 #include "ui/cards/CardView.hpp"
-#include "ui/menu/MessagePopup.hpp"
-#include "ui/menu/Popups.hpp"
 
 namespace Tavolin::UI {
 

@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutElementComponent.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
+#include "ui/base/PressFeedback.hpp"
 #include "ui/cards/CardConfig.hpp"
 #include "ui/cards/CardInfoButton.hpp"
 #include "ui/cards/CardSprites.hpp"
@@ -24,7 +25,6 @@
 #include "ui/cards/RarityGlow.hpp"
 #include "ui/cards/UIParticles.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/PressFeedback.hpp"
 
 namespace Tavolin::UI {
 

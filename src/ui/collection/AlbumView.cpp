@@ -13,13 +13,13 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/INavigation.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
 #include "ui/collection/CollectionCardItem.hpp"
 #include "ui/collection/FilterPopup.hpp"
 #include "ui/collection/RecyclingGrid.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/MainMenuController.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
 
 namespace Tavolin::UI {
 
@@ -111,7 +111,7 @@ void AlbumView::BindItem(Engine::RectTransform* cell, int index) {
 }
 
 void AlbumView::OnItemClicked(CollectionCardItem& item) {
-    if (MainMenuController* menu = MainMenuController::Instance()) menu->ShowCard(_visible, item.Index());
+    if (INavigation* navigation = INavigation::Current()) navigation->ShowCard(_visible, item.Index());
 }
 
 // --- Selling ---

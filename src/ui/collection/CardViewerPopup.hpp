@@ -10,7 +10,7 @@
 
 #include "data/CardDatabase.hpp"
 #include "engine/core/Event.hpp"
-#include "ui/menu/PopupBase.hpp"
+#include "ui/base/PopupBase.hpp"
 
 namespace Tavolin::Engine {
 class Button;

@@ -6,12 +6,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "ui/base/PressFeedback.hpp"
+#include "ui/base/UIStyle.hpp"
 #include "ui/cards/CardView.hpp"
 #include "ui/cards/CardViewLayout.hpp"
 #include "ui/collection/CollectionCardItem.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/PressFeedback.hpp"
-#include "ui/menu/UIStyle.hpp"
 
 namespace Tavolin::UI {
 

@@ -6,15 +6,15 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "ui/base/PressFeedback.hpp"
+#include "ui/base/TabGroup.hpp"
+#include "ui/base/UIStyle.hpp"
 #include "ui/collection/AlbumLayout.hpp"
 #include "ui/collection/AlbumView.hpp"
 #include "ui/collection/CollectionScreen.hpp"
 #include "ui/collection/DeckBuilderLayout.hpp"
 #include "ui/collection/DeckBuilderView.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/PressFeedback.hpp"
-#include "ui/menu/TabGroup.hpp"
-#include "ui/menu/UIStyle.hpp"
 
 namespace Tavolin::UI {
 

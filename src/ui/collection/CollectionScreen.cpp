@@ -1,7 +1,7 @@
 // The collection screen's tabs.
 #include "ui/collection/CollectionScreen.hpp"
 
-#include "ui/menu/TabGroup.hpp"
+#include "ui/base/TabGroup.hpp"
 
 namespace Tavolin::UI {
 

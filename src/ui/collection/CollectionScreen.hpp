@@ -1,7 +1,7 @@
 // The collection screen: the album of cards and the deck builder, on two tabs.
 #pragma once
 
-#include "ui/menu/UIScreen.hpp"
+#include "ui/base/UIScreen.hpp"
 
 namespace Tavolin::UI {
 

@@ -9,13 +9,13 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
+#include "ui/base/UIStyle.hpp"
 #include "ui/collection/CollectionCardItem.hpp"
 #include "ui/collection/CollectionCardItemLayout.hpp"
 #include "ui/collection/DeckBuilderView.hpp"
 #include "ui/collection/RecyclingGrid.hpp"
 #include "ui/collection/RecyclingGridLayout.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/UIStyle.hpp"
 
 namespace Tavolin::UI {
 

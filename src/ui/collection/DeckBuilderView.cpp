@@ -13,14 +13,14 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "localization/TextFix.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/UIStyle.hpp"
 #include "ui/cards/CardView.hpp"
 #include "ui/collection/CollectionCardItem.hpp"
 #include "ui/collection/DeckCodePopup.hpp"
 #include "ui/collection/FilterPopup.hpp"
 #include "ui/collection/RecyclingGrid.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/UIStyle.hpp"
 
 namespace Tavolin::UI {
 

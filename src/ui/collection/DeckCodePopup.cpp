@@ -18,9 +18,9 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
-#include "ui/menu/MessagePopup.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
+#include "ui/base/MessagePopup.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
 
 namespace Tavolin::UI {
 

@@ -10,8 +10,8 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"
+#include "ui/base/PopupBase.hpp"
 #include "ui/collection/CollectionFilter.hpp"
-#include "ui/menu/PopupBase.hpp"
 
 namespace Tavolin::Engine {
 class Button;

@@ -14,11 +14,11 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "localization/LocalizedText.hpp"
+#include "ui/base/ButtonSkinScaler.hpp"
+#include "ui/base/FixedScrollbarHandle.hpp"
+#include "ui/base/PressFeedback.hpp"
+#include "ui/base/UIStyle.hpp"
 #include "ui/kit/DisabledLook.hpp"
-#include "ui/menu/ButtonSkinScaler.hpp"
-#include "ui/menu/FixedScrollbarHandle.hpp"
-#include "ui/menu/PressFeedback.hpp"
-#include "ui/menu/UIStyle.hpp"
 
 namespace Tavolin::UI::Kit {
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
-#include "ui/menu/AvatarView.hpp"
+#include "ui/base/AvatarView.hpp"
 
 namespace Tavolin::UI {
 

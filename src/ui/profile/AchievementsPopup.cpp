@@ -10,8 +10,8 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
-#include "ui/menu/MessagePopup.hpp"
-#include "ui/menu/Popups.hpp"
+#include "ui/base/MessagePopup.hpp"
+#include "ui/base/Popups.hpp"
 #include "ui/profile/AchievementItem.hpp"
 
 namespace Tavolin::UI {

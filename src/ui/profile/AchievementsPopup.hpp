@@ -9,7 +9,7 @@
 
 #include "data/AchievementDatabase.hpp"
 #include "engine/core/Event.hpp"
-#include "ui/menu/PopupBase.hpp"
+#include "ui/base/PopupBase.hpp"
 
 namespace Tavolin::Engine {
 class Button;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.hpp"
-#include "ui/menu/PopupBase.hpp"
+#include "ui/base/PopupBase.hpp"
 
 namespace Tavolin::Engine {
 class Button;

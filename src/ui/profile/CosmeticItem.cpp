@@ -8,7 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
-#include "ui/menu/AvatarView.hpp"
+#include "ui/base/AvatarView.hpp"
 
 namespace Tavolin::UI {
 

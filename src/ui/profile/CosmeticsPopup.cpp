@@ -10,8 +10,8 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "localization/TextFix.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
 #include "ui/profile/CosmeticPicker.hpp"
 #include "ui/profile/ProfilePreview.hpp"
 

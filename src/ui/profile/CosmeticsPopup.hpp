@@ -9,7 +9,7 @@
 #include "data/AvatarDatabase.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"
-#include "ui/menu/PopupBase.hpp"
+#include "ui/base/PopupBase.hpp"
 
 namespace Tavolin::Engine {
 class Button;

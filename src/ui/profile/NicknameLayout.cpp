@@ -7,8 +7,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
+#include "ui/base/UIStyle.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/UIStyle.hpp"
 #include "ui/profile/NicknamePopup.hpp"
 
 namespace Tavolin::UI {

@@ -10,9 +10,9 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
 #include "ui/profile/ProfileText.hpp"
 
 namespace Tavolin::UI {

@@ -7,8 +7,8 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/LocalizedText.hpp"
+#include "ui/base/AvatarView.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/AvatarView.hpp"
 
 namespace Tavolin::UI {
 

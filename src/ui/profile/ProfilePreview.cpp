@@ -7,9 +7,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
-#include "ui/menu/AvatarView.hpp"
-#include "ui/menu/ProfileLook.hpp"
-#include "ui/menu/UserbarBackgroundView.hpp"
+#include "ui/base/AvatarView.hpp"
+#include "ui/base/ProfileLook.hpp"
+#include "ui/base/UserbarBackgroundView.hpp"
 #include "ui/profile/ProfileText.hpp"
 
 namespace Tavolin::UI {

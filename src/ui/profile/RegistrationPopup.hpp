@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.hpp"
 #include "ui/profile/NicknameErrorLabel.hpp"
-#include "ui/menu/PopupBase.hpp"
+#include "ui/base/PopupBase.hpp"
 
 namespace Tavolin::Engine {
 class Button;

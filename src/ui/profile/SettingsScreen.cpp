@@ -1,7 +1,7 @@
 // The settings screen's tabs.
 #include "ui/profile/SettingsScreen.hpp"
 
-#include "ui/menu/TabGroup.hpp"
+#include "ui/base/TabGroup.hpp"
 
 namespace Tavolin::UI {
 

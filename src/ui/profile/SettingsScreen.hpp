@@ -1,7 +1,7 @@
 // The settings screen: the player's profile and the general settings, on two tabs.
 #pragma once
 
-#include "ui/menu/UIScreen.hpp"
+#include "ui/base/UIScreen.hpp"
 
 namespace Tavolin::UI {
 

@@ -12,12 +12,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutElementComponent.hpp"
 #include "engine/ui/Text.hpp"
+#include "ui/base/UIStyle.hpp"
 #include "ui/cards/CardRotator.hpp"
 #include "ui/cards/CardView.hpp"
 #include "ui/cards/CardViewLayout.hpp"
 #include "ui/collection/CollectionCardItemLayout.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/UIStyle.hpp"
 #include "ui/shop/BoosterOpeningScreen.hpp"
 
 namespace Tavolin::UI {

@@ -21,14 +21,14 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/cards/CardRotator.hpp"
 #include "ui/cards/CardView.hpp"
 #include "ui/cards/RarityGlow.hpp"
 #include "ui/collection/CollectionCardItem.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
 
 namespace Tavolin::UI {
 

@@ -15,7 +15,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Routine.hpp"
 #include "services/BoosterOpenResult.hpp"
-#include "ui/menu/PopupBase.hpp"
+#include "ui/base/PopupBase.hpp"
 
 namespace Tavolin::Engine {
 class Button;

@@ -9,9 +9,9 @@
 #include "engine/ui/LayoutElementComponent.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
+#include "ui/base/TabGroup.hpp"
+#include "ui/base/UIStyle.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/TabGroup.hpp"
-#include "ui/menu/UIStyle.hpp"
 #include "ui/shop/ShopScreen.hpp"
 
 namespace Tavolin::UI {

@@ -14,12 +14,12 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "services/ErrorKeys.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/MainMenuController.hpp"
-#include "ui/menu/MessagePopup.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/TabGroup.hpp"
-#include "ui/menu/Toast.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/INavigation.hpp"
+#include "ui/base/MessagePopup.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/TabGroup.hpp"
+#include "ui/base/Toast.hpp"
 #include "ui/shop/BoosterShopItem.hpp"
 #include "ui/shop/CrystalPackItem.hpp"
 #include "ui/shop/FreeOfferItem.hpp"
@@ -242,7 +242,7 @@ void ShopScreen::OfferToOpen(const BoosterPtr& booster, int quantity) {
 }
 
 void ShopScreen::OnOpen(const BoosterPtr& booster) {
-    if (MainMenuController* menu = MainMenuController::Instance()) menu->OpenBooster(booster.get());
+    if (INavigation* navigation = INavigation::Current()) navigation->OpenBooster(booster.get());
 }
 
 // --- Crystals ---

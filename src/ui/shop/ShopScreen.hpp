@@ -12,7 +12,7 @@
 #include "data/BoosterDefinition.hpp"
 #include "data/ShopConfig.hpp"
 #include "engine/core/Event.hpp"
-#include "ui/menu/UIScreen.hpp"
+#include "ui/base/UIScreen.hpp"
 
 namespace Tavolin::Data {
 class GameConfig;

@@ -17,9 +17,9 @@
 #include "ui/cards/RarityGlow.hpp"
 #include "ui/cards/UIParticles.hpp"
 #include "ui/cards/CardTestSupport.hpp"
-#include "ui/menu/MenuLayout.hpp"
-#include "ui/menu/MessagePopup.hpp"
-#include "ui/menu/Popups.hpp"
+#include "ui/shell/MenuLayout.hpp"
+#include "ui/base/MessagePopup.hpp"
+#include "ui/base/Popups.hpp"
 
 namespace Tavolin::Tests {
 namespace {

@@ -7,7 +7,7 @@
 #include "ui/cards/RarityGlow.hpp"
 #include "ui/collection/CollectionCardItem.hpp"
 #include "ui/collection/CollectionCardItemLayout.hpp"
-#include "ui/menu/UIStyle.hpp"
+#include "ui/base/UIStyle.hpp"
 #include "ui/cards/CardTestSupport.hpp"
 
 namespace Tavolin::Tests {

@@ -14,12 +14,12 @@
 #include "ui/collection/DeckBuilderView.hpp"
 #include "ui/collection/DeckCodePopup.hpp"
 #include "ui/collection/FilterPopup.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/MainMenuController.hpp"
-#include "ui/menu/MessagePopup.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
-#include "../menu/MenuTestSupport.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/shell/MainMenuController.hpp"
+#include "ui/base/MessagePopup.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
+#include "ui/shell/MenuTestSupport.hpp"
 
 namespace Tavolin::Tests {
 

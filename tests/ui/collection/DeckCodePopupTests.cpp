@@ -8,7 +8,7 @@
 #include "data/DeckCode.hpp"
 #include "engine/platform/Clipboard.hpp"
 #include "engine/ui/InputField.hpp"
-#include "ui/menu/MessagePopup.hpp"
+#include "ui/base/MessagePopup.hpp"
 #include "CollectionTestSupport.hpp"
 
 namespace Tavolin::Tests {

@@ -12,14 +12,14 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/MainMenuController.hpp"
-#include "ui/menu/MessagePopup.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
-#include "ui/menu/AvatarView.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/shell/MainMenuController.hpp"
+#include "ui/base/MessagePopup.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
+#include "ui/base/AvatarView.hpp"
 #include "ui/profile/ProfilePreview.hpp"
-#include "ui/menu/MenuTestSupport.hpp"
+#include "ui/shell/MenuTestSupport.hpp"
 
 namespace Tavolin::Tests {
 

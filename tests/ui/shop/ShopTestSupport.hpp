@@ -14,13 +14,13 @@
 #include "services/ICollectionService.hpp"
 #include "services/IStoreService.hpp"
 #include "services/IWalletService.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/MainMenuController.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/shell/MainMenuController.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
 #include "ui/shop/BoosterOpeningScreen.hpp"
 #include "ui/shop/ShopScreen.hpp"
-#include "ui/menu/MenuTestSupport.hpp"
+#include "ui/shell/MenuTestSupport.hpp"
 
 namespace Tavolin::Tests {
 

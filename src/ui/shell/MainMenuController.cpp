@@ -1,5 +1,5 @@
 // The main menu's screens, background fade and first-launch flow.
-#include "ui/menu/MainMenuController.hpp"
+#include "ui/shell/MainMenuController.hpp"
 
 #include "audio/AudioManager.hpp"
 #include "boot/GameServices.hpp"
@@ -7,15 +7,15 @@
 #include "engine/core/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "localization/Loc.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
+#include "ui/base/UIScreen.hpp"
 #include "ui/collection/CardViewerPopup.hpp"
 #include "ui/collection/CollectionScreen.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/NavBar.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
-#include "ui/menu/UIScreen.hpp"
 #include "ui/profile/RegistrationPopup.hpp"
 #include "ui/profile/SettingsScreen.hpp"
+#include "ui/shell/NavBar.hpp"
 #include "ui/shop/BoosterOpeningScreen.hpp"
 
 namespace Tavolin::UI {
@@ -28,6 +28,7 @@ using Services::GameServices;
 
 void MainMenuController::Awake() {
     _instance = this;
+    SetCurrent(this, this);
     GameServices::Initialize();
     if (navBar) _navSelected = navBar->Selected().Subscribe([this](int index) { ShowScreen(index); });
     for (UIScreen* screen : screens)

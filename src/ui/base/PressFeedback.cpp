@@ -1,5 +1,5 @@
 // Press feedback: scale while held, click sound on release over an interactable widget.
-#include "ui/menu/PressFeedback.hpp"
+#include "ui/base/PressFeedback.hpp"
 
 #include "audio/AudioManager.hpp"
 #include "engine/core/GameObject.hpp"

@@ -1,5 +1,5 @@
 // The user bar follows the profile, the language and the balance.
-#include "ui/menu/UserbarView.hpp"
+#include "ui/shell/UserbarView.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,10 +13,10 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
-#include "ui/menu/AvatarView.hpp"
-#include "ui/menu/MainMenuController.hpp"
-#include "ui/menu/ProfileLook.hpp"
-#include "ui/menu/UserbarBackgroundView.hpp"
+#include "ui/base/AvatarView.hpp"
+#include "ui/base/INavigation.hpp"
+#include "ui/base/ProfileLook.hpp"
+#include "ui/base/UserbarBackgroundView.hpp"
 
 namespace Tavolin::UI {
 
@@ -25,7 +25,7 @@ using Services::GameServices;
 void UserbarView::Awake() {
     if (avatarButton)
         _avatarTap = avatarButton->Clicked().Subscribe([] {
-            if (MainMenuController* menu = MainMenuController::Instance()) menu->OpenProfileSettings();
+            if (INavigation* navigation = INavigation::Current()) navigation->OpenProfileSettings();
         });
 }
 

@@ -1,6 +1,6 @@
 // The menu frame on the 1080 × 1920 canvas: a 190-high user bar at the top, a 190-high
 // navigation bar at the bottom, the screens between them, popups and the toast above all.
-#include "ui/menu/MenuLayout.hpp"
+#include "ui/shell/MenuLayout.hpp"
 
 #include "engine/core/RectTransform.hpp"
 #include "engine/render/ProceduralSprites.hpp"
@@ -9,14 +9,14 @@
 #include "engine/ui/RatioFitter.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/Text.hpp"
+#include "ui/base/AvatarView.hpp"
+#include "ui/base/PressFeedback.hpp"
+#include "ui/base/UIStyle.hpp"
+#include "ui/base/UserbarBackgroundView.hpp"
 #include "ui/kit/Sky.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/AvatarView.hpp"
-#include "ui/menu/NavBar.hpp"
-#include "ui/menu/PressFeedback.hpp"
-#include "ui/menu/UIStyle.hpp"
-#include "ui/menu/UserbarBackgroundView.hpp"
-#include "ui/menu/UserbarView.hpp"
+#include "ui/shell/NavBar.hpp"
+#include "ui/shell/UserbarView.hpp"
 
 namespace Tavolin::UI {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Event.hpp"
-#include "ui/menu/PopupBase.hpp"
+#include "ui/base/PopupBase.hpp"
 
 namespace Tavolin::Engine {
 class Button;

@@ -8,14 +8,15 @@
 #include "services/IAchievementService.hpp"
 #include "services/IWalletService.hpp"
 #include "services/IWelcomeService.hpp"
-#include "ui/menu/AvatarView.hpp"
-#include "ui/menu/Toast.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/MainMenuController.hpp"
-#include "ui/menu/NavBar.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/UIScreen.hpp"
-#include "ui/menu/UserbarView.hpp"
+#include "ui/base/AvatarView.hpp"
+#include "ui/base/Toast.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/INavigation.hpp"
+#include "ui/shell/MainMenuController.hpp"
+#include "ui/shell/NavBar.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/UIScreen.hpp"
+#include "ui/shell/UserbarView.hpp"
 #include "ui/profile/RegistrationPopup.hpp"
 #include "services/IPlayerProfileService.hpp"
 #include "MenuTestSupport.hpp"
@@ -223,6 +224,20 @@ TEST_F(MainMenuTest, OnlineBattleIsAnnouncedAsComingSoon) {
     ASSERT_TRUE(message->ActiveSelf());
     EXPECT_EQ(FindComponent<Engine::Text>("Canvas/Popups/MessagePopup/Window/TitleRow/Title")->text,
               Loc::Get("battle.vs_online"));
+}
+
+TEST_F(MainMenuTest, ScreensReachTheMenuAsTheirNavigationOnlyWhileItLives) {
+    Load();
+    DismissWelcome();
+    ASSERT_EQ(UI::INavigation::Current(), static_cast<UI::INavigation*>(Menu()));
+    // The user bar's avatar goes through the navigation to the profile tab.
+    TapPath("Canvas/UserbarView//AvatarButton");
+    EXPECT_EQ(Menu()->CurrentScreen(), MainMenuController::SettingsIndex);
+
+    // Once the menu's object is gone no screen can reach a menu that is no more.
+    Engine::Object::Destroy(Menu()->GetGameObject());
+    host.Step();
+    EXPECT_EQ(UI::INavigation::Current(), nullptr);
 }
 
 TEST_F(MainMenuTest, BackClosesTheTopmostPopupAsItsCancelWould) {

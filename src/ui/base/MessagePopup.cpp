@@ -1,5 +1,5 @@
 // The message popup: texts in, the callback once when dismissed.
-#include "ui/menu/MessagePopup.hpp"
+#include "ui/base/MessagePopup.hpp"
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ScrollRect.hpp"

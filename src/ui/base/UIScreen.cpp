@@ -1,5 +1,5 @@
 // Showing a screen activates its object; hiding deactivates it.
-#include "ui/menu/UIScreen.hpp"
+#include "ui/base/UIScreen.hpp"
 
 #include "engine/core/GameObject.hpp"
 

@@ -1,5 +1,6 @@
 // The main menu: the four screens and the switch between them, the background that fades to
-// each screen's tint, and the first-launch flow (registration, then the welcome bonus).
+// each screen's tint, and the first-launch flow (registration, then the welcome bonus). It is
+// the scene's navigation, which screens reach through INavigation.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Routine.hpp"
+#include "ui/base/INavigation.hpp"
 
 namespace Tavolin::Engine {
 class Image;
@@ -22,12 +24,8 @@ namespace Tavolin::UI {
 class NavBar;
 class UIScreen;
 
-class MainMenuController final : public Engine::Behaviour {
+class MainMenuController final : public Engine::Behaviour, public INavigation {
 public:
-    static constexpr int BattleIndex = 0;
-    static constexpr int CollectionIndex = 1;
-    static constexpr int ShopIndex = 2;
-    static constexpr int SettingsIndex = 3;
     static constexpr float BackgroundFadeSeconds = 0.25f;
 
     // --- Authored ---
@@ -39,11 +37,11 @@ public:
     static MainMenuController* Instance() { return _instance.Get(); }
     int CurrentScreen() const { return _currentScreen; }
 
-    void ShowScreen(int index);
-    void OpenDeckBuilder();
-    void OpenProfileSettings();
-    void OpenBooster(const Data::BoosterDefinition* booster);
-    void ShowCard(const std::vector<const Data::CardDefinition*>& cards, int index);
+    void ShowScreen(int index) override;
+    void OpenDeckBuilder() override;
+    void OpenProfileSettings() override;
+    void OpenBooster(const Data::BoosterDefinition* booster) override;
+    void ShowCard(const std::vector<const Data::CardDefinition*>& cards, int index) override;
 
 protected:
     void Awake() override;

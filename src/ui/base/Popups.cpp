@@ -1,13 +1,13 @@
 // Registry of the main scene's popups. The popups live below the registry's object, in the
 // registry's order; all of them start closed.
-#include "ui/menu/Popups.hpp"
+#include "ui/base/Popups.hpp"
 
 #include "audio/AudioManager.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "localization/Loc.hpp"
-#include "ui/menu/PopupBase.hpp"
-#include "ui/menu/Toast.hpp"
+#include "ui/base/PopupBase.hpp"
+#include "ui/base/Toast.hpp"
 
 namespace Tavolin::UI {
 

@@ -1,5 +1,5 @@
 // The named colours, parsed once from their hexadecimal texts.
-#include "ui/menu/UIStyle.hpp"
+#include "ui/base/UIStyle.hpp"
 
 namespace Tavolin::UI {
 

@@ -1,5 +1,5 @@
 // Avatar pictures from the cosmetics catalogue.
-#include "ui/menu/AvatarView.hpp"
+#include "ui/base/AvatarView.hpp"
 
 #include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"

@@ -1,5 +1,5 @@
 // The skin's pixels-per-unit multiplier follows the button's height.
-#include "ui/menu/ButtonSkinScaler.hpp"
+#include "ui/base/ButtonSkinScaler.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Puts the handle size back every frame after the scroll view has had its say.
-#include "ui/menu/FixedScrollbarHandle.hpp"
+#include "ui/base/FixedScrollbarHandle.hpp"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Navigation items: the tab sound only when the item changes.
-#include "ui/menu/NavBar.hpp"
+#include "ui/shell/NavBar.hpp"
 
 #include "audio/AudioManager.hpp"
 #include "engine/core/RectTransform.hpp"

@@ -1,5 +1,5 @@
 // Tab selection: contents, captions and markers follow the current tab.
-#include "ui/menu/TabGroup.hpp"
+#include "ui/base/TabGroup.hpp"
 
 #include "audio/AudioManager.hpp"
 #include "engine/core/GameObject.hpp"

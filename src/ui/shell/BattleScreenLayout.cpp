@@ -1,12 +1,12 @@
 // The battle screen: the arena's title, a few words on what a battle is, and the two buttons.
-#include "ui/menu/MenuLayout.hpp"
+#include "ui/shell/MenuLayout.hpp"
 
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "ui/base/UIStyle.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/BattleScreen.hpp"
-#include "ui/menu/UIStyle.hpp"
+#include "ui/shell/BattleScreen.hpp"
 
 namespace Tavolin::UI {
 

@@ -1,5 +1,5 @@
 // The toast: fade in 0.15 s, stay, fade out 0.3 s, all on real time.
-#include "ui/menu/Toast.hpp"
+#include "ui/base/Toast.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"

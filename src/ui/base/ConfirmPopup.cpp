@@ -1,5 +1,5 @@
 // The confirmation: texts in, one answer out.
-#include "ui/menu/ConfirmPopup.hpp"
+#include "ui/base/ConfirmPopup.hpp"
 
 #include "engine/core/Time.hpp"
 #include "engine/ui/Button.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Event.hpp"
-#include "ui/menu/UIScreen.hpp"
+#include "ui/base/UIScreen.hpp"
 
 namespace Tavolin::Engine {
 class Button;

@@ -1,11 +1,11 @@
 // The battle screen's two buttons.
-#include "ui/menu/BattleScreen.hpp"
+#include "ui/shell/BattleScreen.hpp"
 
 #include "ui/battle/BattleController.hpp"
 #include "engine/ui/Button.hpp"
 #include "localization/Loc.hpp"
-#include "ui/menu/MessagePopup.hpp"
-#include "ui/menu/Popups.hpp"
+#include "ui/base/MessagePopup.hpp"
+#include "ui/base/Popups.hpp"
 
 namespace Tavolin::UI {
 

@@ -1,12 +1,12 @@
 // The frame, background and title of a look, each looked up by id.
-#include "ui/menu/ProfileLook.hpp"
+#include "ui/base/ProfileLook.hpp"
 
 #include "data/AvatarDatabase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
-#include "ui/menu/UserbarBackgroundView.hpp"
+#include "ui/base/UserbarBackgroundView.hpp"
 
 namespace Tavolin::UI {
 

@@ -1,5 +1,5 @@
 // Popup animation: alpha 0→1 and scale 0.9→1 when opening, 1→0 and 1→0.95 when closing.
-#include "ui/menu/PopupBase.hpp"
+#include "ui/base/PopupBase.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"

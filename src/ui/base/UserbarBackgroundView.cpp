@@ -1,5 +1,5 @@
 // The user bar's background picture and its aspect ratio.
-#include "ui/menu/UserbarBackgroundView.hpp"
+#include "ui/base/UserbarBackgroundView.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The popups of the main menu and the toast. Popups sit below the registry in its order; each
 // covers the canvas with the dimming backdrop and centres its window.
-#include "ui/menu/MenuLayout.hpp"
+#include "ui/shell/MenuLayout.hpp"
 
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
@@ -8,6 +8,10 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
+#include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/MessagePopup.hpp"
+#include "ui/base/Popups.hpp"
+#include "ui/base/Toast.hpp"
 #include "ui/collection/CardViewerLayout.hpp"
 #include "ui/collection/CardViewerPopup.hpp"
 #include "ui/collection/DeckCodePopup.hpp"
@@ -15,10 +19,6 @@
 #include "ui/collection/FilterPopup.hpp"
 #include "ui/collection/FilterPopupLayout.hpp"
 #include "ui/kit/Widgets.hpp"
-#include "ui/menu/ConfirmPopup.hpp"
-#include "ui/menu/MessagePopup.hpp"
-#include "ui/menu/Popups.hpp"
-#include "ui/menu/Toast.hpp"
 #include "ui/profile/AchievementsPopup.hpp"
 #include "ui/profile/CommunityPopup.hpp"
 #include "ui/profile/CosmeticsPopup.hpp"
