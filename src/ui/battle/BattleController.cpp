@@ -18,7 +18,7 @@
 #include "localization/Loc.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/base/ConfirmPopup.hpp"
-#include "ui/shell/MainMenuController.hpp"
+#include "ui/base/INavigation.hpp"
 #include "ui/base/Popups.hpp"
 
 namespace Tavolin::UI {
@@ -76,7 +76,7 @@ void BattleController::StartBotBattle() {
         confirm->Show({.titleText = Loc::Get("battle.need_deck_title"),
                        .bodyText = Loc::Format("battle.need_deck_body", deckCount, maxSize),
                        .onConfirm = [] {
-                           if (MainMenuController* menu = MainMenuController::Instance()) menu->OpenDeckBuilder();
+                           if (INavigation* navigation = INavigation::Current()) navigation->OpenDeckBuilder();
                        },
                        .confirmText = Loc::Get("battle.open_deck"),
                        .cancelText = Loc::Get("common.cancel")});
@@ -99,7 +99,7 @@ void BattleController::ExitToMenu() {
     SyncOverlays();
     GetGameObject()->SetActive(false);
     AudioManager::PlayMenuMusic();
-    if (MainMenuController* menu = MainMenuController::Instance()) menu->ShowScreen(MainMenuController::BattleIndex);
+    if (INavigation* navigation = INavigation::Current()) navigation->ShowScreen(INavigation::BattleIndex);
 }
 
 void BattleController::Pause() {
