@@ -2,6 +2,7 @@
 // draws come in a fixed order (one ratio, the fill, then slot-before-candidate per attempt).
 #include "battle/BattleRules.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -129,7 +130,11 @@ std::vector<const CardDefinition*> BuildBotDeck(std::span<const CardDefinition* 
     // Each entry's first place in the pool stands for its definition, so that the deck's members
     // are marked by place: the same definition twice in the pool is one member.
     std::vector<int> first(pool.size());
-    {
+    std::vector<const CardDefinition*> sorted = pool;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
+        for (size_t k = 0; k < pool.size(); ++k) first[k] = static_cast<int>(k);  // a catalogue: all distinct
+    } else {
         std::unordered_map<const CardDefinition*, int> seen;
         seen.reserve(pool.size());
         for (size_t k = 0; k < pool.size(); ++k) first[k] = seen.try_emplace(pool[k], static_cast<int>(k)).first->second;
