@@ -1,15 +1,22 @@
 // Battle rules: how stat lines score, effect tags, dodge / bonus / shredder cards, power,
-// best and worst sections, and the shuffle's draws.
+// best and worst sections, the shuffle's draws, and the battle's generator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
+#include <set>
+#include <string_view>
 #include <vector>
 
+#include "battle/BattleRandom.hpp"
 #include "battle/BattleRules.hpp"
+#include "battle/CardTraits.hpp"
 
-namespace Tavolin::UI {
+namespace Tavolin::Tests {
 namespace {
+
+namespace BattleRules = UI::BattleRules;
+using UI::BattleRandom;
 
 using Data::CardCategory;
 using Data::CardDefinition;
@@ -160,8 +167,8 @@ TEST(BattleRulesTest, ShuffleDrawsOncePerPositionFromTheEnd) {
     for (int size : {0, 1, 2, 5, 16}) {
         std::vector<int> list(static_cast<size_t>(size));
         std::iota(list.begin(), list.end(), 0);
-        Engine::Random rng(1234);
-        Engine::Random replay(1234);
+        BattleRandom rng(1234);
+        BattleRandom replay(1234);
         BattleRules::Shuffle(list, rng);
 
         // Fisher–Yates: position i swaps with Next(i + 1), for i from the end down to 1.
@@ -174,5 +181,85 @@ TEST(BattleRulesTest, ShuffleDrawsOncePerPositionFromTheEnd) {
     }
 }
 
+TEST(BattleRulesTest, TraitsReadEveryCardAsTheRulesDo) {
+    // The battle reads cards through their traits; they must never disagree with the rules.
+    const struct {
+        const char* name;
+        CardDefinition card;
+    } cases[] = {
+        {"plain", Card({{7, ""}, {12000, ""}, {-3, ""}, {0, ""}})},
+        {"fixed and effect lines", Card({{3, " =12 "}, {70, " Grab_Card "}, {0, "*2"}, {5, "=abc"}})},
+        {"every effect", Card({{0, "use_shredder"}, {0, "SEE_POINTS"}, {0, "swap_points"}, {0, "save_card"}})},
+        {"take and another", Card({{0, "take_card"}, {0, "another_cards"}, {9, ""}, {0, "unknown"}})},
+        {"a blank tag", Card({{0, "   "}, {0, ""}, {0, ""}, {0, ""}})},
+        {"dodge", Card({{0, ""}, {0, ""}, {0, ""}, {0, ""}})},
+        {"no lines", Card({})},
+        {"bonus", Card({{5, ""}, {40, ""}, {40, ""}, {0, ""}}, CardCategory::Bonus)},
+    };
+    const struct {
+        UI::CardTag tag;
+        std::string_view name;
+    } tags[] = {
+        {UI::CardTag::Grab, BattleRules::TagGrab},       {UI::CardTag::Shredder, BattleRules::TagShredder},
+        {UI::CardTag::Double, BattleRules::TagDouble},   {UI::CardTag::See, BattleRules::TagSee},
+        {UI::CardTag::Swap, BattleRules::TagSwap},       {UI::CardTag::Save, BattleRules::TagSave},
+        {UI::CardTag::Take, BattleRules::TagTake},       {UI::CardTag::Another, BattleRules::TagAnother},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UI::CardTraits traits = UI::CardTraits::Of(c.card);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(traits.points[static_cast<size_t>(s)], BattleRules::Points(c.card, s)) << s;
+        for (const auto& t : tags) EXPECT_EQ(traits.Has(t.tag), BattleRules::HasTag(c.card, t.name)) << t.name;
+        EXPECT_EQ(traits.dodge, BattleRules::IsDodge(c.card));
+        EXPECT_EQ(traits.power, BattleRules::Power(c.card));
+        EXPECT_EQ(traits.best, BattleRules::BestSection(c.card));
+    }
+    // A line's own effect, as the double reads it.
+    const UI::CardTraits mixed = UI::CardTraits::Of(cases[1].card);
+    EXPECT_EQ(mixed.line, (std::array<UI::CardTag, 4>{UI::CardTag::Other, UI::CardTag::Grab, UI::CardTag::Double,
+                                                      UI::CardTag::Other}));
+}
+
+// --- The battle's generator ---
+
+TEST(BattleRandomTest, MapsEachDrawOfTheTwisterByMultiplyAndShift) {
+    // std::mt19937 seeded with 1 gives 1791095845, 4282876139, 3093770124 first; saved seeds and
+    // scripted battles replay only while these stay the numbers the battle sees.
+    BattleRandom rng(1);
+    EXPECT_EQ(rng.Next(100), 41);
+    EXPECT_EQ(rng.Next(2, 5), 4);
+    EXPECT_DOUBLE_EQ(rng.NextDouble(), 3093770124.0 / 4294967296.0);
+    EXPECT_EQ(BattleRandom(), BattleRandom(1));
+}
+
+TEST(BattleRandomTest, EveryCallDrawsOnceEvenForAnEmptyRange) {
+    BattleRandom rng(77);
+    BattleRandom replay(77);
+    EXPECT_EQ(rng.Next(0), 0);
+    EXPECT_EQ(rng.Next(-4), 0);
+    EXPECT_EQ(rng.Next(5, 5), 5);
+    EXPECT_EQ(rng.Next(9, 2), 9);
+    for (int i = 0; i < 4; ++i) replay.NextDouble();
+    EXPECT_EQ(rng, replay);
+    EXPECT_EQ(rng.Next(1 << 30), replay.Next(1 << 30));
+}
+
+TEST(BattleRandomTest, StaysWithinItsRangesAndReachesEveryValue) {
+    BattleRandom rng(5);
+    std::set<int> small, shifted;
+    for (int i = 0; i < 2000; ++i) {
+        const int a = rng.Next(6);
+        const int b = rng.Next(-2, 3);
+        const double d = rng.NextDouble();
+        ASSERT_TRUE(a >= 0 && a < 6) << a;
+        ASSERT_TRUE(b >= -2 && b < 3) << b;
+        ASSERT_TRUE(d >= 0 && d < 1) << d;
+        small.insert(a);
+        shifted.insert(b);
+    }
+    EXPECT_EQ(small, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(shifted, (std::set<int>{-2, -1, 0, 1, 2}));
+}
+
 }  // namespace
-}  // namespace Tavolin::UI
+}  // namespace Tavolin::Tests
