@@ -10,6 +10,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/TestHost.hpp"
+#include "ui/Statics.hpp"
 
 namespace {
 
@@ -40,7 +41,7 @@ void WholeBattle(benchmark::State& state) {
         quiet.Clear();
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    Services::GameServices::ResetStatics();
+    UI::ResetAllStatics();
 }
 BENCHMARK(WholeBattle)->Args({20, 0})->Args({1, 0})->Args({20, 1})->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 #include "engine/platform/Resources.hpp"
 #include "engine/platform/TestHost.hpp"
 #include "localization/Loc.hpp"
+#include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 
 namespace Tavolin::Tests {
@@ -30,13 +31,10 @@ class BattleSimulationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Resources::SetRoot(TAVOLIN_TEST_ASSETS);
-        Services::GameServices::ResetStatics();
-        UI::CardArtCache::ResetStatics();
-        Loc::Reset();
+        UI::ResetAllStatics();
     }
     void TearDown() override {
-        Services::GameServices::ResetStatics();
-        Loc::Reset();
+        UI::ResetAllStatics();
         Engine::Resources::UnloadAll();
         Engine::Resources::SetRoot({});
     }
