@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "localization/Loc.hpp"
 #include "scenes/MainScene.hpp"
+#include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/collection/AlbumView.hpp"
 #include "ui/collection/CollectionCardItem.hpp"
@@ -38,10 +39,7 @@ using Engine::GameObject;
 namespace {
 
 void ResetLaunch() {
-    Services::GameServices::ResetStatics();
-    UI::CardArtCache::ResetStatics();
-    UI::Kit::Theme::ResetStatics();
-    Loc::Reset();
+    UI::ResetAllStatics();
 }
 
 // `count` cards made from the shipped ones in turn, each with an id and order of its own, so

@@ -13,6 +13,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/TestHost.hpp"
+#include "ui/Statics.hpp"
 #include "ui/battle/BattleTableSimulation.hpp"
 
 namespace {
@@ -60,7 +61,7 @@ void WholeBattleOnTheTable(benchmark::State& state) {
         quiet.Clear();
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    Services::GameServices::ResetStatics();
+    UI::ResetAllStatics();
 }
 BENCHMARK(WholeBattleOnTheTable)->Args({20, 0})->Args({1, 0})->Args({20, 1})->Unit(benchmark::kMillisecond);
 

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRenderer.hpp"
 #include "localization/Loc.hpp"
+#include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/kit/Widgets.hpp"
 
@@ -72,9 +73,7 @@ void BusyTable(benchmark::State& state, bool offscreen) {
     if (offscreen) host.UseOffscreen(540, 960);
     else host.SetScreenSize(540, 960);
     Engine::LogCapture quiet;
-    Services::GameServices::ResetStatics();
-    UI::CardArtCache::ResetStatics();
-    Loc::Reset();
+    UI::ResetAllStatics();
     Services::GameServices::Initialize();
     std::vector<const Data::CardDefinition*> rare, any;
     if (const Data::CardDatabase* db = Services::GameServices::Cards())
@@ -130,7 +129,7 @@ void BusyTable(benchmark::State& state, bool offscreen) {
     Engine::UIRenderer::Draw(blended);
     blended.EndFrame();
     state.counters["screens/frame"] = blended.pixels / (540.0 * 960.0);
-    Services::GameServices::ResetStatics();
+    UI::ResetAllStatics();
 }
 void BattleTableBusyFrameNull(benchmark::State& state) { BusyTable(state, false); }
 void BattleTableBusyFrameOffscreen(benchmark::State& state) { BusyTable(state, true); }

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/TextCache.hpp"
 #include "localization/Loc.hpp"
+#include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/cards/CardView.hpp"
 #include "ui/cards/CardViewLayout.hpp"
@@ -32,9 +33,7 @@ struct Catalogue {
     std::vector<const Data::CardDefinition*> cards;
 
     explicit Catalogue(Engine::TestHost& host) {
-        Services::GameServices::ResetStatics();
-        UI::CardArtCache::ResetStatics();
-        Loc::Reset();
+        UI::ResetAllStatics();
         Services::GameServices::Initialize();
         if (const Data::CardDatabase* db = Services::GameServices::Cards())
             for (const Data::CardDefinition& card : db->cards) cards.push_back(&card);
@@ -44,7 +43,7 @@ struct Catalogue {
             host.Step();
         }
     }
-    ~Catalogue() { Services::GameServices::ResetStatics(); }
+    ~Catalogue() { UI::ResetAllStatics(); }
 };
 
 GameObject* MakeCanvas() {

@@ -8,6 +8,7 @@
 #include "battle/BattleRules.hpp"
 #include "data/DeckCode.hpp"
 #include "localization/Loc.hpp"
+#include "ui/Statics.hpp"
 #include "ui/collection/CollectionFilter.hpp"
 
 using namespace Tavolin;
@@ -75,7 +76,7 @@ void FilterSearchAndTitleSort(benchmark::State& state) {
     }
     state.counters["kept"] = static_cast<double>(kept);
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    Loc::Reset();
+    UI::ResetAllStatics();
 }
 BENCHMARK(FilterSearchAndTitleSort)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 

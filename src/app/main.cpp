@@ -24,7 +24,7 @@
 #include "scenes/CardGalleryScene.hpp"
 #include "scenes/DemoScene.hpp"
 #include "scenes/MainScene.hpp"
-#include "ui/cards/CardArtCache.hpp"
+#include "ui/Statics.hpp"
 #include "localization/Loc.hpp"
 
 using namespace Tavolin::Engine;
@@ -55,9 +55,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     Random::SetRunSeed(options.seed);
-    // A clean registry at every launch, before any scene or asset.
-    Tavolin::Services::GameServices::ResetStatics();
-    Tavolin::UI::CardArtCache::ResetStatics();
+    // A clean registry and clean caches at every launch, before any scene or asset.
+    Tavolin::UI::ResetAllStatics();
     Tavolin::Scenes::RegisterBootScene();
     Tavolin::Scenes::RegisterMainScene();
     Tavolin::Scenes::RegisterDemoScene();

@@ -12,7 +12,6 @@
 #include "services/LocalJsonSaveStorage.hpp"
 #include "services/ErrorKeys.hpp"
 #include "services/LocalNicknameValidator.hpp"
-#include "ui/base/Toast.hpp"
 
 namespace Tavolin::Services {
 
@@ -51,12 +50,14 @@ void GameServices::CreatePlayerServices() {
     _saveStorage = std::make_shared<LocalJsonSaveStorage>("player_profile.json");
     // The first failed save of a launch tells the player that progress is at risk; the later ones
     // are logged by the storage only, and every change tries again. A failure before any screen
-    // has a toast (the migration at load) is only logged, so the next one is told on screen.
+    // has a toast (the migration at load) is only logged, as the toast logs what it cannot show,
+    // so the next one is told on screen.
     _saveFailed = _saveStorage->WriteFailed().Subscribe([] {
         if (_saveFailureShown) return;
-        const UI::Toast* toast = UI::Toast::Instance();
-        _saveFailureShown = toast && toast->IsActiveAndEnabled();
-        UI::Toast::Show(Loc::Get(ErrorKeys::SaveFailed));
+        SaveFailure failure{Loc::Get(ErrorKeys::SaveFailed)};
+        _saveFailedEvent.Raise(failure);
+        _saveFailureShown = failure.told;
+        if (!failure.told) Engine::Log::Info("[Toast] " + failure.message);
     });
     _nicknameValidator =
         std::make_shared<LocalNicknameValidator>(_config->nicknameMinLength, _config->nicknameMaxLength);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "audio/SettingsService.hpp"
 #include "engine/core/Event.hpp"
@@ -18,6 +19,13 @@ namespace Tavolin::Services {
 class ISaveStorage;
 class INicknameValidator;
 class LocalGameBackend;
+
+// A failed save the player has not been told of yet this launch. Whoever puts the message on
+// screen sets `told`.
+struct SaveFailure {
+    std::string message;
+    bool told = false;
+};
 
 class GameServices {
 public:
@@ -50,6 +58,11 @@ public:
     // a clean one).
     static void ResetStatics();
 
+    // Raised on a failed save until one has been told to the player this launch; the toast on
+    // screen listens. A failure nobody could show (before any screen has a toast, as at the load's
+    // migration) is logged instead, and the next one is raised again.
+    static Engine::Event<SaveFailure&>& SaveFailed() { return _saveFailedEvent; }
+
 private:
     // Creates the save storage, the nickname validator and the backend, and publishes the
     // backend under the ten contracts. Until the backend exists it publishes nothing.
@@ -77,6 +90,7 @@ private:
     // The storage's failed writes, told to the player once a launch.
     static inline Engine::Subscription _saveFailed;
     static inline bool _saveFailureShown = false;
+    static inline Engine::Event<SaveFailure&> _saveFailedEvent;
 };
 
 }  // namespace Tavolin::Services

@@ -9,6 +9,7 @@
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/TestHost.hpp"
 #include "localization/Loc.hpp"
+#include "ui/Statics.hpp"
 
 using namespace Tavolin;
 using namespace Tavolin::Engine;
@@ -19,10 +20,10 @@ namespace {
 
 class SettingsServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override { Loc::Reset(); }
+    void SetUp() override { UI::ResetAllStatics(); }
     void TearDown() override {
         Application::SetSystemLanguageOverride({});
-        Loc::Reset();
+        UI::ResetAllStatics();
     }
     TestHost host;  // a fresh, empty preference store in a temporary folder
     SettingsService settings;

@@ -27,6 +27,7 @@
 #include "engine/platform/Resources.hpp"
 #include "services/PlayerSaveData.hpp"
 #include "services/TestGameAssets.hpp"
+#include "ui/Statics.hpp"
 #include "ui/base/ConfirmPopup.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/cards/CardArtCache.hpp"
@@ -146,14 +147,9 @@ inline std::vector<std::string> Ids(const std::vector<TestCard>& cards) {
 
 class BattleTest : public GameAssetsTest {
 protected:
-    void SetUp() override {
-        GameAssetsTest::SetUp();
-        UI::CardArtCache::ResetStatics();
-    }
     void TearDown() override {
         Engine::Resources::WaitForPendingReads();
         Engine::Resources::DeliverCompletions();
-        UI::CardArtCache::ResetStatics();
         Engine::Time::SetTimeScale(1);
         GameAssetsTest::TearDown();
     }

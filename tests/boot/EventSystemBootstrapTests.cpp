@@ -6,6 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/platform/TestHost.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "ui/Statics.hpp"
 
 using namespace Tavolin::Engine;
 using Tavolin::Boot::EventSystemBootstrap;
@@ -30,7 +31,7 @@ protected:
         });
         SceneManager::Register("Plain", [](Scene&) { GameObject::Create("Screen"); });
     }
-    void TearDown() override { EventSystemBootstrap::Shutdown(); }
+    void TearDown() override { Tavolin::UI::ResetAllStatics(); }
     TestHost host;
 };
 

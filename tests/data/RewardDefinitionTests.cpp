@@ -11,6 +11,7 @@
 #include "data/GameConfig.hpp"
 #include "localization/Loc.hpp"
 #include "localization/LocalizationTable.hpp"
+#include "ui/Statics.hpp"
 
 using namespace Tavolin::Data;
 using Tavolin::Loc;
@@ -60,7 +61,7 @@ protected:
         config.cards = cards;
     }
     void TearDown() override {
-        Loc::Reset();
+        Tavolin::UI::ResetAllStatics();
         Loc::SetCultureForTests(std::nullopt);
     }
 };

@@ -12,6 +12,7 @@
 #include "localization/LocalizationTable.hpp"
 #include "localization/LocalizedString.hpp"
 #include "support/TempFolder.hpp"
+#include "ui/Statics.hpp"
 
 using namespace Tavolin;
 using Data::GameLanguage;
@@ -31,11 +32,11 @@ protected:
     void SetUp() override {
         Data::RegisterDataAssetTypes();
         Resources::SetRoot(_assets.Path());  // empty until a test writes a configuration
-        Loc::Reset();
+        UI::ResetAllStatics();
         Loc::SetCultureForTests(NumberCulture::Invariant);
     }
     void TearDown() override {
-        Loc::Reset();
+        UI::ResetAllStatics();
         Loc::SetCultureForTests(std::nullopt);
         Engine::Application::SetSystemLanguageOverride({});
         Resources::SetRoot({});

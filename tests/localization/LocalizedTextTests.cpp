@@ -10,6 +10,7 @@
 #include "engine/platform/TestHost.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/LocalizationTable.hpp"
+#include "ui/Statics.hpp"
 
 using namespace Tavolin;
 using Data::GameLanguage;
@@ -30,7 +31,7 @@ protected:
         Loc::Initialize(_table, GameLanguage::Russian);
     }
     void TearDown() override {
-        Loc::Reset();
+        UI::ResetAllStatics();
         Loc::SetCultureForTests(std::nullopt);
     }
 

@@ -15,6 +15,7 @@
 #include "engine/platform/TestHost.hpp"
 #include "localization/Loc.hpp"
 #include "support/TempFolder.hpp"
+#include "ui/Statics.hpp"
 
 namespace Tavolin::Tests {
 
@@ -24,12 +25,10 @@ protected:
         Engine::Resources::SetRoot(assets.Path());
         // A Russian device, whatever this machine is set to.
         Engine::Application::SetSystemLanguageOverride("ru");
-        Services::GameServices::ResetStatics();
-        Loc::Reset();
+        UI::ResetAllStatics();
     }
     void TearDown() override {
-        Services::GameServices::ResetStatics();
-        Loc::Reset();
+        UI::ResetAllStatics();
         Engine::Resources::UnloadAll();
         Engine::Resources::SetRoot({});
         Engine::Application::SetSystemLanguageOverride({});

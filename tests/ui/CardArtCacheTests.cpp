@@ -19,6 +19,7 @@
 #include "engine/render/Texture.hpp"
 #include "support/TempFolder.hpp"
 #include "support/TestImages.hpp"
+#include "ui/Statics.hpp"
 
 using namespace Tavolin::Engine;
 using Tavolin::Data::CardArtCrypto;
@@ -63,12 +64,12 @@ class CardArtCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Resources::SetRoot(_folder.Path());
-        CardArtCache::ResetStatics();
+        Tavolin::UI::ResetAllStatics();
     }
     void TearDown() override {
         Resources::WaitForPendingReads();
         Resources::DeliverCompletions();
-        CardArtCache::ResetStatics();
+        Tavolin::UI::ResetAllStatics();
         Resources::UnloadAll();
         Resources::SetRoot({});
     }

@@ -9,6 +9,7 @@
 
 #include "localization/Loc.hpp"
 #include "services/ICollectionService.hpp"
+#include "ui/Statics.hpp"
 #include "ui/collection/CollectionFilter.hpp"
 
 namespace Tavolin::UI {
@@ -57,8 +58,8 @@ CardDefinition Card(std::string id, std::string series, CardRarity rarity, CardC
 
 class CollectionFilterTest : public ::testing::Test {
 protected:
-    void SetUp() override { Loc::Reset(); }
-    void TearDown() override { Loc::Reset(); }
+    void SetUp() override { UI::ResetAllStatics(); }
+    void TearDown() override { UI::ResetAllStatics(); }
 
     std::vector<std::string> Ids(const CollectionFilter& filter, const Services::ICollectionService* collection = nullptr) const {
         std::vector<std::string> ids;

@@ -24,6 +24,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/cards/CardView.hpp"
 #include "ui/cards/CardViewLayout.hpp"
@@ -213,9 +214,7 @@ int main(int argc, char** argv) {
     Engine::LogCapture log;
     Engine::TestHost host;
     if (!o.assets.empty()) Engine::Resources::SetRoot(o.assets);
-    Services::GameServices::ResetStatics();
-    UI::CardArtCache::ResetStatics();
-    Loc::Reset();
+    UI::ResetAllStatics();
     Services::GameServices::Initialize();
     const Data::CardDatabase* catalogue = Services::GameServices::Cards();
     if (!Services::GameServices::IsInitialized() || !catalogue) {

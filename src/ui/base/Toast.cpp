@@ -1,6 +1,7 @@
 // The toast: fade in 0.15 s, stay, fade out 0.3 s, all on real time.
 #include "ui/base/Toast.hpp"
 
+#include "boot/GameServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
@@ -22,6 +23,16 @@ void Toast::Awake() {
     // A message said in the language just left would stay on screen in it; it goes at once.
     _languageChanged = Loc::LanguageChanged().Subscribe([this] { Hide(); });
 }
+
+void Toast::OnEnable() {
+    _saveFailed = Services::GameServices::SaveFailed().Subscribe([this](Services::SaveFailure& failure) {
+        if (failure.told) return;
+        ShowInternal(failure.message);
+        failure.told = true;
+    });
+}
+
+void Toast::OnDisable() { _saveFailed.Reset(); }
 
 void Toast::Hide() {
     StopRoutine(_routine);

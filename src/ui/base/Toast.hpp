@@ -1,6 +1,7 @@
 // A short message that fades in over the screen, stays a moment and fades out, without
 // blocking touches. A new toast replaces the one on screen at once. Without a toast in the
-// scene (headless tools, tests) the message goes to the log as "[Toast] <message>".
+// scene (headless tools, tests) the message goes to the log as "[Toast] <message>". While on
+// screen it tells the player of the registry's failed saves.
 #pragma once
 
 #include <string>
@@ -33,6 +34,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -43,6 +46,7 @@ private:
     static inline Engine::WeakRef<Toast> _instance;
     Engine::RoutineHandle _routine;
     Engine::Subscription _languageChanged;
+    Engine::Subscription _saveFailed;
 };
 
 }  // namespace Tavolin::UI

@@ -16,6 +16,7 @@
 #include "engine/platform/Files.hpp"
 #include "localization/Loc.hpp"
 #include "services/PlayerSaveData.hpp"
+#include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/kit/Widgets.hpp"
 #include "ui/base/Popups.hpp"
@@ -34,9 +35,7 @@ BattleTableSimulation::BattleTableSimulation(Engine::TestHost& host, Options opt
 
 bool BattleTableSimulation::Prepare(std::string& error) {
     // A fresh launch's state: no registry, no cached art, no text table.
-    GameServices::ResetStatics();
-    CardArtCache::ResetStatics();
-    Loc::Reset();
+    ResetAllStatics();
     GameServices::Initialize();
     const Data::CardDatabase* cards = GameServices::Cards();
     if (!GameServices::IsInitialized() || !cards || cards->Count() < BattleRules::DeckSize) {

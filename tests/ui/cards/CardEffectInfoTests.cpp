@@ -10,6 +10,7 @@
 
 #include "localization/LocalizationTable.hpp"
 #include "localization/Loc.hpp"
+#include "ui/Statics.hpp"
 
 namespace Tavolin::Tests {
 namespace {
@@ -35,7 +36,7 @@ protected:
                            {"effect.in_intelligence", "интеллект", ""}};
         Loc::Initialize(_table, Data::GameLanguage::Russian);
     }
-    void TearDown() override { Loc::Reset(); }
+    void TearDown() override { UI::ResetAllStatics(); }
 
     std::shared_ptr<Data::LocalizationTable> _table = std::make_shared<Data::LocalizationTable>();
 };

@@ -15,6 +15,7 @@
 #include "engine/platform/Resources.hpp"
 #include "engine/platform/TestHost.hpp"
 #include "localization/Loc.hpp"
+#include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/cards/CardView.hpp"
 #include "ui/cards/CardViewLayout.hpp"
@@ -39,10 +40,7 @@ protected:
         Engine::Resources::SetRoot({});
     }
     static void ResetLaunch() {
-        Services::GameServices::ResetStatics();
-        UI::CardArtCache::ResetStatics();
-        UI::Kit::Theme::ResetStatics();
-        Loc::Reset();
+        UI::ResetAllStatics();
     }
 
     Engine::GameObject* Canvas() {

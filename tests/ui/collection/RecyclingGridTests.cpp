@@ -10,6 +10,7 @@
 #include "engine/platform/Log.hpp"
 #include "engine/platform/TestHost.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "ui/Statics.hpp"
 #include "ui/collection/RecyclingGrid.hpp"
 #include "ui/kit/Theme.hpp"
 #include "ui/kit/Widgets.hpp"
@@ -43,7 +44,7 @@ protected:
         parts.object->SetActive(true);
         host.Step();
     }
-    void TearDown() override { UI::Kit::Theme::ResetStatics(); }
+    void TearDown() override { UI::ResetAllStatics(); }
 
     std::set<int> ActiveIndices() const {
         std::set<int> indices;

@@ -21,8 +21,7 @@
 #include "engine/platform/TestHost.hpp"
 #include "localization/Loc.hpp"
 #include "scenes/MainScene.hpp"
-#include "ui/cards/CardArtCache.hpp"
-#include "ui/kit/Theme.hpp"
+#include "ui/Statics.hpp"
 
 namespace Tavolin::Tests {
 
@@ -52,15 +51,10 @@ protected:
 
     void SetUp() override {
         Engine::Resources::SetRoot(TAVOLIN_TEST_ASSETS);
-        Services::GameServices::ResetStatics();
-        UI::CardArtCache::ResetStatics();
-        UI::Kit::Theme::ResetStatics();
-        Loc::Reset();
+        UI::ResetAllStatics();
     }
     void TearDown() override {
-        Services::GameServices::ResetStatics();
-        Loc::Reset();
-        UI::Kit::Theme::ResetStatics();
+        UI::ResetAllStatics();
         Engine::Resources::UnloadAll();
         Engine::Resources::SetRoot({});
     }

@@ -1,0 +1,19 @@
+#include "ui/Statics.hpp"
+
+#include "boot/EventSystemBootstrap.hpp"
+#include "boot/GameServices.hpp"
+#include "localization/Loc.hpp"
+#include "ui/cards/CardArtCache.hpp"
+#include "ui/kit/Theme.hpp"
+
+namespace Tavolin::UI {
+
+void ResetAllStatics() {
+    Services::GameServices::ResetStatics();
+    CardArtCache::ResetStatics();
+    Kit::Theme::ResetStatics();
+    Loc::Reset();
+    Boot::EventSystemBootstrap::Shutdown();
+}
+
+}  // namespace Tavolin::UI
