@@ -10,6 +10,7 @@
 #include "battle/BattleTestSupport.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/platform/Log.hpp"
 
 namespace Tavolin::Tests {
 namespace {
