@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderer.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/TextRasterizer.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UIRenderer.hpp"
 

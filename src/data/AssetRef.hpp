@@ -13,7 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
 
 namespace Tavolin::Data {
@@ -35,10 +34,7 @@ private:
 };
 
 // A field of the wrong shape keeps its default; the log says which file and which field.
-inline void ReportBadField(const char* key, const std::string& why) {
-    Engine::Log::Error("[Data] " + AssetReadScope::Current() + ": поле \"" + key + "\" не прочитано (" + why +
-                       "), оставлено значение по умолчанию");
-}
+void ReportBadField(const char* key, const std::string& why);
 
 template <class T>
 using AssetPtr = std::shared_ptr<const T>;

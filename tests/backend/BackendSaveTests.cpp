@@ -9,6 +9,7 @@
 #include "backend/SaveTestSupport.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Files.hpp"
+#include "engine/platform/Log.hpp"
 #include "services/LocalJsonSaveStorage.hpp"
 #include "support/FileSizeLimit.hpp"
 #include "support/TempFolder.hpp"

@@ -9,6 +9,7 @@
 #include "battle/BattleRules.hpp"
 #include "battle/BattleTestSupport.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/platform/Log.hpp"
 
 namespace Tavolin::Tests {
 namespace {

@@ -3,6 +3,9 @@
 // code serves upright, rotated and turned rects; rects turned in depth are cut finer (below).
 #include "engine/render/Geometry.hpp"
 
+#include "engine/render/Sprite.hpp"
+#include "engine/render/Texture.hpp"
+
 #include <algorithm>
 #include <cmath>
 

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "engine/render/Quad.hpp"
-#include "engine/render/Renderer.hpp"
-#include "engine/render/Sprite.hpp"
+#include "engine/render/Vertex.hpp"
 
 #include <optional>
 #include <vector>
 
 namespace Tavolin::Engine {
+
+struct Sprite;
 
 // Vertices and indices of one or more draws with the same texture; hand both to DrawGeometry.
 struct GeometryBuffer {

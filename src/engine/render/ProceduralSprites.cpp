@@ -1,5 +1,7 @@
 #include "engine/render/ProceduralSprites.hpp"
 
+#include "engine/render/Texture.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/Texture.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/render/RectInt.hpp"
+#include "engine/render/Vertex.hpp"
 
 #include <optional>
 #include <span>
@@ -11,14 +12,6 @@
 namespace Tavolin::Engine {
 
 class Texture;
-
-// Colour multiplies the texture (white for untextured draws); the result is alpha-blended.
-// uv 0..1 spans the whole texture, (0,0) its top-left texel.
-struct Vertex {
-    Vec2 position;
-    Color color;
-    Vec2 uv;
-};
 
 enum class RendererKind { Window, Offscreen, Null };
 

@@ -2,6 +2,8 @@
 // Sub-rects of atlases are set by whoever knows the atlas layout.
 #include "engine/render/Sprite.hpp"
 
+#include "engine/render/Texture.hpp"
+
 namespace Tavolin::Engine {
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<const Texture> texture, SpriteBorder border) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
-#include "engine/render/Texture.hpp"
 
 #include <memory>
 
 namespace Tavolin::Engine {
+
+// Only held here; what reads a sprite's pixels includes Texture.hpp itself.
+class Texture;
 
 // Nine-slice border in texture pixels, measured inward from each edge of the sprite's rect.
 struct SpriteBorder {

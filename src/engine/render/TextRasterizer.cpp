@@ -3,6 +3,8 @@
 // Layout works on code points, so a line or a font run never splits a character's bytes.
 #include "engine/render/TextRasterizer.hpp"
 
+#include "engine/render/Texture.hpp"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "engine/render/TextSettings.hpp"
-#include "engine/render/Texture.hpp"
 
 #include <memory>
 
 namespace Tavolin::Engine {
+
+class Texture;
 
 struct RenderedText {
     std::shared_ptr<Texture> texture;  // null for empty or all-blank text

@@ -4,10 +4,12 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/render/Geometry.hpp"
+#include "engine/render/Quad.hpp"
 
 namespace Tavolin::Engine {
 
+// Filled by BuildGeometry; what fills one includes Geometry.hpp.
+struct GeometryBuffer;
 class Texture;
 
 // What drawing one graphic sees: alpha from enclosing canvas groups and the screen size for

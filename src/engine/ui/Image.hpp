@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/render/Geometry.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/LayoutElement.hpp"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/RectTransform.hpp"
+#include "engine/render/Geometry.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 

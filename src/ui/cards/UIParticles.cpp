@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/render/Geometry.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/Texture.hpp"
 #include "ui/cards/CardSprites.hpp"
 
 namespace Tavolin::UI {

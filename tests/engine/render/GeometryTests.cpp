@@ -2,6 +2,7 @@
 // and the same shapes on turned rects.
 #include "engine/render/Geometry.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
+#include "engine/render/Sprite.hpp"
 #include "RenderTestSupport.hpp"
 
 #include <gtest/gtest.h>

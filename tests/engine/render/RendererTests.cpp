@@ -3,6 +3,7 @@
 #include "engine/render/Geometry.hpp"
 #include "engine/render/NullRenderer.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/WindowRenderer.hpp"
 #include "RenderTestSupport.hpp"
 
