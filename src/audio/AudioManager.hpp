@@ -6,7 +6,6 @@
 
 #include "data/AudioConfig.hpp"
 #include "data/Sfx.hpp"
-#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"

@@ -1,6 +1,7 @@
 #include "data/AudioConfig.hpp"
 
 #include "data/AssetRef.hpp"
+#include "engine/audio/AudioClip.hpp"
 
 namespace Tavolin::Data {
 

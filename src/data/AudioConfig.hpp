@@ -6,7 +6,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "data/Sfx.hpp"
-#include "engine/audio/AudioClip.hpp"
+
+namespace Tavolin::Engine {
+class AudioClip;
+}
 
 namespace Tavolin::Data {
 

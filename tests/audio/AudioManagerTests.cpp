@@ -11,6 +11,7 @@
 #include "data/AudioConfig.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"

@@ -2,11 +2,11 @@
 // effects that overlap on whatever channels are free. Volumes are 0..1.
 #pragma once
 
-#include "engine/audio/AudioClip.hpp"
-
 #include <memory>
 
 namespace Tavolin::Engine {
+
+class AudioClip;
 
 class AudioBackend {
 public:

@@ -1,6 +1,7 @@
 // SDL2_mixer channels: opening the device, music on its reserved channel, effects on free ones.
 #include "engine/audio/MixerAudioBackend.hpp"
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/platform/Log.hpp"
 
 #include <SDL.h>

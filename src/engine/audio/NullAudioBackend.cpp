@@ -1,6 +1,8 @@
 // The recording back end: music state kept by the frame clock instead of a sound card.
 #include "engine/audio/NullAudioBackend.hpp"
 
+#include "engine/audio/AudioClip.hpp"
+
 namespace Tavolin::Engine {
 
 void NullAudioBackend::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop, float volume) {

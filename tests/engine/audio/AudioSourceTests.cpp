@@ -2,6 +2,7 @@
 // volumes, and which source owns the music.
 #include "engine/audio/AudioSource.hpp"
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/NullAudioBackend.hpp"
 #include "engine/audio/TestWav.hpp"
 

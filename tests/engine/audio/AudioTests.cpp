@@ -2,6 +2,7 @@
 // SDL2_mixer one when a device opens (the dummy driver counts as one).
 #include "engine/audio/Audio.hpp"
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/MixerAudioBackend.hpp"
 #include "engine/audio/TestWav.hpp"
