@@ -8,8 +8,8 @@
 #include "battle/BattleSimulation.hpp"
 #include "boot/GameServices.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Log.hpp"
-#include "engine/platform/TestHost.hpp"
 #include "ui/Statics.hpp"
 
 namespace {

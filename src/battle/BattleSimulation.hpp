@@ -9,7 +9,7 @@
 
 #include "battle/BattleAutoPlayer.hpp"
 #include "battle/BattleController.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 
 namespace Tavolin::UI {
 

@@ -10,9 +10,9 @@
 
 #include "boot/GameServices.hpp"
 #include "engine/audio/TestWav.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Resources.hpp"
-#include "engine/platform/TestHost.hpp"
 #include "localization/Loc.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/Statics.hpp"

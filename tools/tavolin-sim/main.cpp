@@ -8,9 +8,9 @@
 
 #include "battle/BattleSimulation.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
-#include "engine/platform/TestHost.hpp"
 
 namespace {
 
