@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "ui/base/Authored.hpp"
 
 namespace Tavolin::UI {
 
@@ -73,6 +74,11 @@ Routine Toast::Run() {
     }
     if (group) group->alpha = 0;
     _routine = {};
+}
+
+void Toast::CheckAuthored() const {
+    RequireAuthored(this, group, "group");
+    RequireAuthored(this, label, "label");
 }
 
 }  // namespace Tavolin::UI

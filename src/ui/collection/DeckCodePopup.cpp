@@ -18,6 +18,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "ui/base/Authored.hpp"
 #include "ui/base/MessagePopup.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/base/Toast.hpp"
@@ -160,6 +161,17 @@ void DeckCodePopup::Fail(const std::string& key) {
 
 void DeckCodePopup::ClearError() {
     if (errorLabel) errorLabel->text.clear();
+}
+
+void DeckCodePopup::CheckAuthored() const {
+    RequireAuthored(this, ownCodeField, "ownCodeField");
+    RequireAuthored(this, ownHint, "ownHint");
+    RequireAuthored(this, copyButton, "copyButton");
+    RequireAuthored(this, friendCodeField, "friendCodeField");
+    RequireAuthored(this, pasteButton, "pasteButton");
+    RequireAuthored(this, applyButton, "applyButton");
+    RequireAuthored(this, closeButton, "closeButton");
+    RequireAuthored(this, errorLabel, "errorLabel");
 }
 
 }  // namespace Tavolin::UI

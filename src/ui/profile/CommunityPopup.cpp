@@ -10,6 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "ui/base/Authored.hpp"
 
 namespace Tavolin::UI {
 
@@ -66,6 +67,12 @@ void CommunityPopup::Refresh() {
         }
         if (_links[i].button) _links[i].button->SetInteractable(IsWebAddress(link.url));
     }
+}
+
+void CommunityPopup::CheckAuthored() const {
+    RequireAuthored(this, list, "list");
+    RequireAuthored(this, linkTemplate, "linkTemplate");
+    RequireAuthored(this, closeButton, "closeButton");
 }
 
 }  // namespace Tavolin::UI

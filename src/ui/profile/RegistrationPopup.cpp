@@ -7,6 +7,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
+#include "ui/base/Authored.hpp"
 #include "ui/profile/CosmeticPicker.hpp"
 #include "ui/profile/ProfileText.hpp"
 
@@ -61,6 +62,13 @@ void RegistrationPopup::Finish(const Services::OperationResult& result) {
     }
     _error.Show(result.ErrorKey());
     Audio::AudioManager::Play(Data::Sfx::Error);
+}
+
+void RegistrationPopup::CheckAuthored() const {
+    RequireAuthored(this, nicknameInput, "nicknameInput");
+    RequireAuthored(this, avatarPicker, "avatarPicker");
+    RequireAuthored(this, confirmButton, "confirmButton");
+    RequireAuthored(this, errorLabel, "errorLabel");
 }
 
 }  // namespace Tavolin::UI
