@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "boot/GameServices.hpp"
 #include "data/CardDatabase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/ObjectPath.hpp"
@@ -23,6 +22,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "localization/Loc.hpp"
 #include "scenes/MainScene.hpp"
+#include "services/GameServices.hpp"
 #include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/collection/AlbumView.hpp"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "battle/BattleSimulation.hpp"
-#include "boot/GameServices.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/host/TestHost.hpp"
 #include "engine/platform/Log.hpp"
+#include "services/GameServices.hpp"
 #include "ui/Statics.hpp"
 
 namespace {

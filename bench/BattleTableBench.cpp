@@ -9,7 +9,6 @@
 
 #include "battle/BattleController.hpp"
 #include "battle/BattleLayout.hpp"
-#include "boot/GameServices.hpp"
 #include "data/CardDatabase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
@@ -22,6 +21,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIRenderer.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/kit/Widgets.hpp"

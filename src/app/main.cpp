@@ -19,7 +19,7 @@
 #include "engine/ui/SdlInput.hpp"
 #include "engine/ui/UIRenderer.hpp"
 #include "boot/EventSystemBootstrap.hpp"
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "scenes/BootScene.hpp"
 #include "scenes/CardGalleryScene.hpp"
 #include "scenes/DemoScene.hpp"

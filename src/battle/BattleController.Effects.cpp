@@ -5,7 +5,7 @@
 
 #include "battle/BattleController.hpp"
 #include "battle/BattleRules.hpp"
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "audio/AudioManager.hpp"
 #include "localization/Loc.hpp"
 #include "ui/collection/CardViewerPopup.hpp"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "battle/BattleSimulation.hpp"
-#include "boot/GameServices.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
@@ -17,6 +16,7 @@
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 

@@ -18,12 +18,12 @@
 
 #include "battle/BattleAutoPlayer.hpp"
 #include "battle/BattleController.hpp"
-#include "boot/GameServices.hpp"
 #include "data/CardDatabase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Files.hpp"
 #include "engine/platform/Resources.hpp"
+#include "services/GameServices.hpp"
 #include "services/PlayerSaveData.hpp"
 #include "services/TestGameAssets.hpp"
 #include "ui/Statics.hpp"

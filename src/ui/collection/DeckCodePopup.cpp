@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/DeckCode.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
@@ -18,6 +17,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/Authored.hpp"
 #include "ui/base/MessagePopup.hpp"
 #include "ui/base/Popups.hpp"

@@ -2,7 +2,6 @@
 #include "ui/profile/CosmeticsPopup.hpp"
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/RewardDefinition.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Button.hpp"
@@ -10,6 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "localization/TextFix.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/Authored.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/base/Toast.hpp"

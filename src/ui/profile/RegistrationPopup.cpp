@@ -2,11 +2,11 @@
 #include "ui/profile/RegistrationPopup.hpp"
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/Authored.hpp"
 #include "ui/profile/CosmeticPicker.hpp"
 #include "ui/profile/ProfileText.hpp"

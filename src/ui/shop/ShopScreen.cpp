@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "services/ErrorKeys.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/Authored.hpp"
 #include "ui/base/ConfirmPopup.hpp"
 #include "ui/base/INavigation.hpp"

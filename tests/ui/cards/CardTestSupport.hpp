@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "boot/GameServices.hpp"
 #include "data/CardDatabase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
@@ -15,6 +14,7 @@
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/cards/CardView.hpp"

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "boot/GameServices.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/NullAudioBackend.hpp"
 #include "engine/core/GameObject.hpp"
@@ -21,6 +20,7 @@
 #include "engine/platform/Resources.hpp"
 #include "localization/Loc.hpp"
 #include "scenes/MainScene.hpp"
+#include "services/GameServices.hpp"
 #include "ui/Statics.hpp"
 
 namespace Tavolin::Tests {
