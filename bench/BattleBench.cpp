@@ -7,12 +7,12 @@
 #include <string>
 
 #include "battle/BattleSimulation.hpp"
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "data/DataAssets.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "ui/Statics.hpp"
 #include "ui/battle/BattleTableSimulation.hpp"
 

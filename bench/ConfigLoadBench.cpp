@@ -6,9 +6,9 @@
 
 #include "data/DataAssets.hpp"
 #include "data/GameConfig.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
-#include "engine/platform/TestHost.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace {

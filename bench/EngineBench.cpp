@@ -5,7 +5,7 @@
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/World.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 
 using namespace Tavolin::Engine;
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/LayoutElementComponent.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"

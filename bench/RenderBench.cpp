@@ -2,7 +2,7 @@
 // and null renderers, cards turned in depth (perspective pieces), and rasterising one label.
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/render/Geometry.hpp"
 #include "engine/render/NullRenderer.hpp"
 #include "engine/render/OffscreenRenderer.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectMask.hpp"

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/render/ProceduralSprites.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FuzzSupport.hpp"
-#include "engine/ui/ScriptRunner.hpp"
+#include "engine/host/ScriptRunner.hpp"
 
 using Tavolin::Engine::ScriptRunner;
 

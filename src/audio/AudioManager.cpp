@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "audio/SettingsService.hpp"
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "services/GameServices.hpp"
+#include "services/SettingsService.hpp"
 
 namespace Tavolin::Audio {
 

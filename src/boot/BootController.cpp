@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -14,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 
 namespace Tavolin::Boot {
 

@@ -5,6 +5,7 @@
 #include "data/AssetRef.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
+#include "localization/Loc.hpp"
 #include "localization/LocalizationTable.hpp"
 
 namespace Tavolin::Data {
@@ -39,6 +40,11 @@ void RegisterDataAssetTypes() {
     RegisterAsset<GameConfig>();
     RegisterAsset<AudioConfig>();
     RegisterAsset<LocalizationTable>();
+    // A text lookup without a table of its own falls back to the root configuration's.
+    Loc::SetRootTableSource([] {
+        std::shared_ptr<const GameConfig> config = GameConfig::Instance();
+        return config ? config->localization : nullptr;
+    });
 }
 
 }  // namespace Tavolin::Data

@@ -1,6 +1,5 @@
 #include "localization/Loc.hpp"
 
-#include "data/GameConfig.hpp"
 #include "engine/platform/Application.hpp"
 #include "localization/CompositeFormat.hpp"
 #include "localization/LocalizationTable.hpp"
@@ -17,6 +16,7 @@ struct LocState {
     Data::GameLanguage language = Data::GameLanguage::Russian;
     Engine::Event<> languageChanged;
     std::optional<NumberCulture> culture;
+    std::function<std::shared_ptr<const Data::LocalizationTable>()> rootTable;
 };
 
 LocState& State() {
@@ -29,7 +29,7 @@ std::shared_ptr<const Data::LocalizationTable> CurrentTable() {
     if (auto table = s.table.lock()) return table;
     // Nothing given, or it was unloaded: use the root configuration's table. The language stays.
     std::shared_ptr<const Data::LocalizationTable> table;
-    if (auto config = Data::GameConfig::Instance()) table = config->localization;
+    if (s.rootTable) table = s.rootTable();
     s.table = table;
     return table;
 }
@@ -45,6 +45,10 @@ void Loc::SetLanguage(Data::GameLanguage language) {
 }
 
 Engine::Event<>& Loc::LanguageChanged() { return State().languageChanged; }
+
+void Loc::SetRootTableSource(std::function<std::shared_ptr<const Data::LocalizationTable>()> source) {
+    State().rootTable = std::move(source);
+}
 
 void Loc::Initialize(std::shared_ptr<const Data::LocalizationTable> table, Data::GameLanguage language) {
     State().table = table;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ public:
     // Stores the table and the language and always raises LanguageChanged. The table is held
     // weakly: once it is unloaded, the next lookup loads the root configuration's table again.
     static void Initialize(std::shared_ptr<const Data::LocalizationTable> table, Data::GameLanguage language);
+    // Where a lookup finds the root configuration's table when none was given or the given one
+    // was unloaded. The content types put it in (Data::RegisterDataAssetTypes), as the
+    // configuration cannot load before them; Reset keeps it.
+    static void SetRootTableSource(std::function<std::shared_ptr<const Data::LocalizationTable>()> source);
 
     // The text of a key; an empty key gives "", a missing table or key gives the key itself.
     static std::string Get(std::string_view key);

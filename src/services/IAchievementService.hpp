@@ -6,7 +6,7 @@
 
 #include "data/AchievementDatabase.hpp"
 #include "engine/core/Event.hpp"
-#include "engine/core/Task.hpp"
+#include "engine/platform/Task.hpp"
 #include "services/AchievementProgress.hpp"
 #include "services/OperationResult.hpp"
 

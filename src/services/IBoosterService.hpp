@@ -7,7 +7,7 @@
 #include "data/AssetRef.hpp"
 #include "data/BoosterDefinition.hpp"
 #include "engine/core/Event.hpp"
-#include "engine/core/Task.hpp"
+#include "engine/platform/Task.hpp"
 #include "services/BoosterOpenResult.hpp"
 #include "services/OperationResult.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/RewardDefinition.hpp"
-#include "engine/core/Task.hpp"
+#include "engine/platform/Task.hpp"
 #include "services/OperationResult.hpp"
 
 namespace Tavolin::Services {

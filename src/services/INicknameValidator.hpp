@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Task.hpp"
+#include "engine/platform/Task.hpp"
 #include "services/OperationResult.hpp"
 
 namespace Tavolin::Services {

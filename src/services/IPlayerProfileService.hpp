@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.hpp"
-#include "engine/core/Task.hpp"
+#include "engine/platform/Task.hpp"
 #include "services/OperationResult.hpp"
 
 namespace Tavolin::Services {

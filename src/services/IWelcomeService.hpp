@@ -2,7 +2,7 @@
 // Implemented by the local backend; reached through GameServices::Welcome().
 #pragma once
 
-#include "engine/core/Task.hpp"
+#include "engine/platform/Task.hpp"
 #include "services/OperationResult.hpp"
 
 namespace Tavolin::Services {

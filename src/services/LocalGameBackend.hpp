@@ -13,7 +13,7 @@
 #include "data/GameConfig.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/Task.hpp"
+#include "engine/platform/Task.hpp"
 #include "services/CardCountMap.hpp"
 #include "services/INicknameValidator.hpp"
 #include "services/ISaveStorage.hpp"

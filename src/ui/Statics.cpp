@@ -1,8 +1,8 @@
 #include "ui/Statics.hpp"
 
 #include "boot/EventSystemBootstrap.hpp"
-#include "boot/GameServices.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/kit/Theme.hpp"
 

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "audio/AudioManager.hpp"
-#include "audio/SettingsService.hpp"
-#include "boot/GameServices.hpp"
 #include "data/AudioConfig.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/audio/Audio.hpp"
@@ -16,6 +14,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Resources.hpp"
+#include "services/GameServices.hpp"
+#include "services/SettingsService.hpp"
 #include "services/TestGameAssets.hpp"
 
 using namespace Tavolin;

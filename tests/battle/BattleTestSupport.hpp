@@ -19,7 +19,7 @@
 #include "battle/BattleState.hpp"
 #include "ui/battle/BattleAutoPlayer.hpp"
 #include "ui/battle/BattleController.hpp"
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "data/CardDatabase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"

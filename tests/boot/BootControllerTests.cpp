@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "boot/BootController.hpp"
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -22,6 +21,7 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "scenes/BootScene.hpp"
+#include "services/GameServices.hpp"
 #include "services/TestGameAssets.hpp"
 
 using namespace Tavolin;

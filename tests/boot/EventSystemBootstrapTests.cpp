@@ -4,7 +4,7 @@
 #include "boot/EventSystemBootstrap.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "ui/Statics.hpp"
 

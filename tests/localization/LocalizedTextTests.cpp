@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/LocalizationTable.hpp"
 #include "ui/Statics.hpp"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "boot/GameServices.hpp"
 #include "engine/audio/TestWav.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Resources.hpp"
-#include "engine/platform/TestHost.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/Statics.hpp"
 

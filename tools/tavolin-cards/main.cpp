@@ -10,20 +10,20 @@
 #include <string_view>
 #include <vector>
 
-#include "boot/GameServices.hpp"
 #include "data/CardDatabase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Files.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
-#include "engine/platform/TestHost.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/cards/CardView.hpp"

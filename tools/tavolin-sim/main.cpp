@@ -13,7 +13,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "ui/battle/BattleTableSimulation.hpp"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/Task.hpp"
+#include "engine/platform/Task.hpp"
 
 namespace Tavolin::Engine {
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 
 namespace Tavolin::Engine {
@@ -42,6 +43,16 @@ void Log::Write(LogLevel level, std::string_view message) {
         case LogLevel::Warning: SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", text.c_str()); break;
         case LogLevel::Error: SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", text.c_str()); break;
     }
+}
+
+void Log::Fatal(std::string_view message) {
+    std::string text(message);
+    {
+        std::lock_guard lock(CaptureMutex());
+        for (LogCapture* capture : Captures()) capture->_lines.push_back(LogLine{LogLevel::Error, text});
+    }
+    SDL_LogCritical(SDL_LOG_CATEGORY_APPLICATION, "%s", text.c_str());
+    std::abort();
 }
 
 LogCapture::LogCapture(bool alsoPrint) : _alsoPrint(alsoPrint) {

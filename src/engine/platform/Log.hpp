@@ -22,6 +22,9 @@ public:
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
+    // A programming error a run must not go past: logged as an error (captures record it), printed
+    // whatever captures are alive, and then the process stops.
+    [[noreturn]] static void Fatal(std::string_view message);
 };
 
 // Records every line logged while it is alive, on any thread. Captures may nest; each records.

@@ -18,8 +18,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/Task.hpp"
 #include "engine/platform/Bytes.hpp"
+#include "engine/platform/Task.hpp"
 
 namespace Tavolin::Engine {
 

@@ -1,9 +1,9 @@
 // Avatar pictures from the cosmetics catalogue.
 #include "ui/base/AvatarView.hpp"
 
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/ui/Image.hpp"
+#include "services/GameServices.hpp"
 
 namespace Tavolin::UI {
 

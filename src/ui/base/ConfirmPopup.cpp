@@ -6,6 +6,7 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "localization/TextFix.hpp"
+#include "ui/base/Authored.hpp"
 
 namespace Tavolin::UI {
 
@@ -43,6 +44,15 @@ void ConfirmPopup::Finish(bool confirmed) {
     Close();
     if (confirmed && onConfirm) onConfirm();
     if (!confirmed && onCancel) onCancel();
+}
+
+void ConfirmPopup::CheckAuthored() const {
+    RequireAuthored(this, title, "title");
+    RequireAuthored(this, body, "body");
+    RequireAuthored(this, confirmButton, "confirmButton");
+    RequireAuthored(this, confirmLabel, "confirmLabel");
+    RequireAuthored(this, cancelButton, "cancelButton");
+    RequireAuthored(this, cancelLabel, "cancelLabel");
 }
 
 }  // namespace Tavolin::UI

@@ -38,6 +38,9 @@ public:
     Engine::Button* cancelButton = nullptr;
     Engine::Text* cancelLabel = nullptr;
 
+    // Stops a development build whose layout left one of the fields above empty.
+    void CheckAuthored() const;
+
     virtual void Show(Options options);
     bool Back() override;
 

@@ -1,13 +1,14 @@
 // The toast: fade in 0.15 s, stay, fade out 0.3 s, all on real time.
 #include "ui/base/Toast.hpp"
 
-#include "boot/GameServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
+#include "ui/base/Authored.hpp"
 
 namespace Tavolin::UI {
 
@@ -73,6 +74,11 @@ Routine Toast::Run() {
     }
     if (group) group->alpha = 0;
     _routine = {};
+}
+
+void Toast::CheckAuthored() const {
+    RequireAuthored(this, group, "group");
+    RequireAuthored(this, label, "label");
 }
 
 }  // namespace Tavolin::UI

@@ -28,6 +28,9 @@ public:
     Engine::Text* label = nullptr;
     float duration = 1.8f;  // seconds fully shown
 
+    // Stops a development build whose layout left one of the fields above empty.
+    void CheckAuthored() const;
+
     static void Show(const std::string& message);
     static Toast* Instance() { return _instance.Get(); }
     bool IsShowing() const { return static_cast<bool>(_routine); }

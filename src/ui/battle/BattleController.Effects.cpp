@@ -5,7 +5,7 @@
 
 #include "audio/AudioManager.hpp"
 #include "battle/BattleRules.hpp"
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "localization/Loc.hpp"
 #include "ui/battle/BattleController.hpp"
 #include "ui/collection/CardViewerPopup.hpp"

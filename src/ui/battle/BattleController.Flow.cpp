@@ -8,7 +8,7 @@
 #include "audio/AudioManager.hpp"
 #include "ui/battle/BattleController.hpp"
 #include "battle/BattleRules.hpp"
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "data/AudioConfig.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/core/Time.hpp"

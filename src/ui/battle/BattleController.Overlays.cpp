@@ -8,7 +8,7 @@
 #include "battle/BattleRules.hpp"
 #include "boot/BootController.hpp"
 #include "ui/battle/BattleClickable.hpp"
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "data/AvatarDatabase.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/core/RectTransform.hpp"

@@ -6,7 +6,7 @@
 #include "audio/AudioManager.hpp"
 #include "battle/BattleRules.hpp"
 #include "boot/BootController.hpp"
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"

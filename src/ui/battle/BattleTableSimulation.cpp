@@ -7,7 +7,7 @@
 
 #include "ui/battle/BattleLayout.hpp"
 #include "battle/BattleRules.hpp"
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"

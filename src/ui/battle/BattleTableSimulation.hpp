@@ -10,7 +10,7 @@
 #include "ui/battle/BattleAutoPlayer.hpp"
 #include "ui/battle/BattleController.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 
 namespace Tavolin::UI {
 

@@ -1,8 +1,8 @@
 // Picks the registry's configuration first, then the asset.
 #include "ui/cards/CardConfig.hpp"
 
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
+#include "services/GameServices.hpp"
 
 namespace Tavolin::UI::CardConfig {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "boot/GameServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/cards/CardRotator.hpp"
 #include "ui/cards/CardView.hpp"
 #include "ui/cards/RarityGlow.hpp"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
@@ -13,6 +12,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/ConfirmPopup.hpp"
 #include "ui/base/INavigation.hpp"
 #include "ui/base/Popups.hpp"

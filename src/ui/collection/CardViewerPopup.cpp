@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/cards/CardRotator.hpp"
 #include "ui/cards/CardView.hpp"
 #include "ui/cards/RarityGlow.hpp"

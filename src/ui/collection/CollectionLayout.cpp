@@ -72,6 +72,7 @@ CollectionScreen* BuildCollectionScreen(GameObject* parent) {
     tabs->activeLabelColor = Palette::TextLight;
     tabs->inactiveLabelColor = Palette::TextMuted;
     screen->tabs = tabs;
+    screen->CheckAuthored();
     frame.root->SetActive(true);
     return screen;
 }

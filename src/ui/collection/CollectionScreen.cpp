@@ -1,6 +1,7 @@
 // The collection screen's tabs.
 #include "ui/collection/CollectionScreen.hpp"
 
+#include "ui/base/Authored.hpp"
 #include "ui/base/TabGroup.hpp"
 
 namespace Tavolin::UI {
@@ -11,6 +12,10 @@ void CollectionScreen::OpenAlbum() {
 
 void CollectionScreen::OpenDeckBuilder() {
     if (tabs) tabs->Select(DeckBuilderTab, true);
+}
+
+void CollectionScreen::CheckAuthored() const {
+    RequireAuthored(this, tabs, "tabs");
 }
 
 }  // namespace Tavolin::UI

@@ -15,6 +15,9 @@ public:
     // --- Authored ---
     TabGroup* tabs = nullptr;  // album, deck builder
 
+    // Stops a development build whose layout left one of the fields above empty.
+    void CheckAuthored() const;
+
     // Shows the album's tab, with the tab sound.
     void OpenAlbum();
     // Shows the deck builder's tab, with the tab sound.

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "localization/TextFix.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/ConfirmPopup.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/base/UIStyle.hpp"

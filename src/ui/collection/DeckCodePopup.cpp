@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/DeckCode.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
@@ -18,6 +17,8 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
+#include "ui/base/Authored.hpp"
 #include "ui/base/MessagePopup.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/base/Toast.hpp"
@@ -160,6 +161,17 @@ void DeckCodePopup::Fail(const std::string& key) {
 
 void DeckCodePopup::ClearError() {
     if (errorLabel) errorLabel->text.clear();
+}
+
+void DeckCodePopup::CheckAuthored() const {
+    RequireAuthored(this, ownCodeField, "ownCodeField");
+    RequireAuthored(this, ownHint, "ownHint");
+    RequireAuthored(this, copyButton, "copyButton");
+    RequireAuthored(this, friendCodeField, "friendCodeField");
+    RequireAuthored(this, pasteButton, "pasteButton");
+    RequireAuthored(this, applyButton, "applyButton");
+    RequireAuthored(this, closeButton, "closeButton");
+    RequireAuthored(this, errorLabel, "errorLabel");
 }
 
 }  // namespace Tavolin::UI

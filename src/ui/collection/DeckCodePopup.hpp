@@ -33,6 +33,9 @@ public:
     Engine::Button* closeButton = nullptr;
     Engine::Text* errorLabel = nullptr;
 
+    // Stops a development build whose layout left one of the fields above empty.
+    void CheckAuthored() const;
+
     // Fills the own code, pre-fills the friend's field from the clipboard when it holds another
     // valid code, and opens.
     virtual void Show();

@@ -86,6 +86,7 @@ DeckCodePopup* BuildDeckCodePopup(GameObject* parent) {
     ButtonParts apply = MakeButton(area, "ApplyButton", ButtonStyle::Primary, "deck.code_apply");
     Place(apply.object, {0.5f, 0}, {0, 0}, {560, Space::ButtonHeight}, {0.5f, 0});
     popup->applyButton = apply.button;
+    popup->CheckAuthored();
     parts.root->SetActive(true);
     return popup;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "data/InvariantText.hpp"
 #include "data/RarityConfig.hpp"
@@ -14,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 
 namespace Tavolin::UI {
 

@@ -1,12 +1,12 @@
 // Pictures come from the catalogues the reward points into; the line from its description.
 #include "ui/profile/AchievementRewardView.hpp"
 
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "data/ShopConfig.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/AvatarView.hpp"
 
 namespace Tavolin::UI {

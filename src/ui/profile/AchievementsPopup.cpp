@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/MessagePopup.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/profile/AchievementItem.hpp"

@@ -40,6 +40,7 @@ CommunityPopup* BuildCommunityPopup(GameObject* parent) {
     scroll.object->Transform()->Stretch();
     popup->list = scroll.content;
     popup->linkTemplate = BuildCommunityLink;
+    popup->CheckAuthored();
     return popup;
 }
 

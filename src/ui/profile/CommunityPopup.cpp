@@ -1,7 +1,6 @@
 // Community buttons are made once from the configuration and relabelled in each language.
 #include "ui/profile/CommunityPopup.hpp"
 
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
@@ -10,6 +9,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
+#include "ui/base/Authored.hpp"
 
 namespace Tavolin::UI {
 
@@ -66,6 +67,12 @@ void CommunityPopup::Refresh() {
         }
         if (_links[i].button) _links[i].button->SetInteractable(IsWebAddress(link.url));
     }
+}
+
+void CommunityPopup::CheckAuthored() const {
+    RequireAuthored(this, list, "list");
+    RequireAuthored(this, linkTemplate, "linkTemplate");
+    RequireAuthored(this, closeButton, "closeButton");
 }
 
 }  // namespace Tavolin::UI

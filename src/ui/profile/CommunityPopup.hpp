@@ -33,6 +33,9 @@ public:
     LinkTemplate linkTemplate;
     Engine::Button* closeButton = nullptr;
 
+    // Stops a development build whose layout left one of the fields above empty.
+    void CheckAuthored() const;
+
     void Show();
     // Only absolute http and https addresses are opened; anything else leaves the button inactive.
     static bool IsWebAddress(const std::string& url);

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/profile/CosmeticItem.hpp"
 
 namespace Tavolin::UI {

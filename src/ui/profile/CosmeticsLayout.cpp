@@ -206,6 +206,7 @@ CosmeticsPopup* BuildCosmeticsPopup(GameObject* parent) {
     ButtonParts apply = MakeButton(parts.body, "ApplyButton", ButtonStyle::Primary, "cosmetic.apply");
     Place(apply.object, {0.5f, 0}, {0, 0}, {600, Space::ButtonHeight}, {0.5f, 0});
     popup->applyButton = apply.button;
+    popup->CheckAuthored();
     return popup;
 }
 

@@ -2,7 +2,6 @@
 #include "ui/profile/CosmeticsPopup.hpp"
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/RewardDefinition.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Button.hpp"
@@ -10,6 +9,8 @@
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "localization/TextFix.hpp"
+#include "services/GameServices.hpp"
+#include "ui/base/Authored.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/base/Toast.hpp"
 #include "ui/profile/CosmeticPicker.hpp"
@@ -152,6 +153,16 @@ void CosmeticsPopup::ApplyFrom(std::vector<Choice> choices, size_t next, bool ch
         Toast::Show(Loc::Get("profile.avatar_changed"));
     }
     Close();
+}
+
+void CosmeticsPopup::CheckAuthored() const {
+    RequireAuthored(this, preview, "preview");
+    RequireAuthored(this, !tabs.empty(), "tabs");
+    for (size_t i = 0; i < tabs.size(); ++i) RequireAuthored(this, tabs[i].button, "tabs[" + std::to_string(i) + "].button");
+    RequireAuthored(this, picker, "picker");
+    RequireAuthored(this, hintLabel, "hintLabel");
+    RequireAuthored(this, applyButton, "applyButton");
+    RequireAuthored(this, closeButton, "closeButton");
 }
 
 }  // namespace Tavolin::UI

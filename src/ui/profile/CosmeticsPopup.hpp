@@ -41,6 +41,9 @@ public:
     Engine::Color tabOn{0.12f, 0.12f, 0.12f, 1};  // background of the kind shown
     Engine::Color tabOff = Engine::Color::White();
 
+    // Stops a development build whose layout left one of the fields above empty.
+    void CheckAuthored() const;
+
     void Show();
     // How a locked cosmetic is earned: the first visible achievement that rewards it.
     static std::string UnlockHint(const Data::CosmeticEntry& entry);

@@ -58,6 +58,7 @@ GeneralSettingsView* BuildGeneralSettingsView(GameObject* parent) {
 
     view->versionLabel = Label(BottomBand("Version", root, 0, 56), "VersionLabel", TextRole::Caption);
     view->versionLabel->alignment = TextAnchor::MiddleCenter;
+    view->CheckAuthored();
     return view;
 }
 

@@ -4,13 +4,14 @@
 
 #include <cmath>
 
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
+#include "ui/base/Authored.hpp"
 #include "ui/base/MessagePopup.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/profile/CommunityPopup.hpp"
@@ -82,6 +83,20 @@ void GeneralSettingsView::ShowAbout() {
     std::string body = Loc::Get("settings.about_text");
     if (config) body += "\n\n" + config->VersionLabel();
     message->Show(Loc::Get("settings.about"), body);
+}
+
+void GeneralSettingsView::CheckAuthored() const {
+    RequireAuthored(this, russianButton, "russianButton");
+    RequireAuthored(this, englishButton, "englishButton");
+    RequireAuthored(this, russianMark, "russianMark");
+    RequireAuthored(this, englishMark, "englishMark");
+    RequireAuthored(this, musicSlider, "musicSlider");
+    RequireAuthored(this, musicValue, "musicValue");
+    RequireAuthored(this, sfxSlider, "sfxSlider");
+    RequireAuthored(this, sfxValue, "sfxValue");
+    RequireAuthored(this, aboutButton, "aboutButton");
+    RequireAuthored(this, communityButton, "communityButton");
+    RequireAuthored(this, versionLabel, "versionLabel");
 }
 
 }  // namespace Tavolin::UI

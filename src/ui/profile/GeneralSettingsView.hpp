@@ -33,6 +33,9 @@ public:
     Engine::Button* communityButton = nullptr;
     Engine::Text* versionLabel = nullptr;
 
+    // Stops a development build whose layout left one of the fields above empty.
+    void CheckAuthored() const;
+
     // "38 %" for 0.375: the volume in whole per cent.
     static std::string PercentText(float volume);
 

@@ -50,6 +50,7 @@ NicknamePopup* BuildNicknamePopup(GameObject* parent) {
     ButtonParts change = MakeButton(parts.body, "ChangeButton", ButtonStyle::Primary, "profile.change");
     Place(change.object, {0.5f, 0}, {0, 0}, {600, Space::ButtonHeight}, {0.5f, 0});
     popup->changeButton = change.button;
+    popup->CheckAuthored();
     return popup;
 }
 

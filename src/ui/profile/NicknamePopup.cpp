@@ -2,7 +2,6 @@
 #include "ui/profile/NicknamePopup.hpp"
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/Object.hpp"
@@ -10,6 +9,8 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
+#include "ui/base/Authored.hpp"
 #include "ui/base/ConfirmPopup.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/base/Toast.hpp"
@@ -84,6 +85,15 @@ void NicknamePopup::Finish(const Services::OperationResult& result) {
     // Stay open, so the player can correct the name.
     AudioManager::Play(Data::Sfx::Error);
     _error.Show(result.ErrorKey());
+}
+
+void NicknamePopup::CheckAuthored() const {
+    RequireAuthored(this, currentNickname, "currentNickname");
+    RequireAuthored(this, newNicknameInput, "newNicknameInput");
+    RequireAuthored(this, errorLabel, "errorLabel");
+    RequireAuthored(this, changeButton, "changeButton");
+    RequireAuthored(this, costLabel, "costLabel");
+    RequireAuthored(this, closeButton, "closeButton");
 }
 
 }  // namespace Tavolin::UI

@@ -30,6 +30,9 @@ public:
     Engine::Text* costLabel = nullptr;
     Engine::Button* closeButton = nullptr;
 
+    // Stops a development build whose layout left one of the fields above empty.
+    void CheckAuthored() const;
+
     void Show();
     // Asks to confirm the trimmed name and its price, then asks the service.
     void ChangeNickname();

@@ -1,12 +1,12 @@
 // The preview reads the cosmetics catalogue the same way the user bar does.
 #include "ui/profile/ProfilePreview.hpp"
 
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/AvatarView.hpp"
 #include "ui/base/ProfileLook.hpp"
 #include "ui/base/UserbarBackgroundView.hpp"

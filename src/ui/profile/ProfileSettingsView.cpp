@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "data/InvariantText.hpp"
 #include "data/RewardDefinition.hpp"
@@ -13,6 +12,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/ConfirmPopup.hpp"
 #include "ui/base/MessagePopup.hpp"
 #include "ui/base/Popups.hpp"

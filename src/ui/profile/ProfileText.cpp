@@ -1,10 +1,10 @@
 // Nickname limits come from the configuration; the texts from the localization table.
 #include "ui/profile/ProfileText.hpp"
 
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "data/InvariantText.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 
 namespace Tavolin::UI::ProfileText {
 

@@ -37,6 +37,7 @@ RegistrationPopup* BuildRegistrationPopup(GameObject* parent) {
     ButtonParts confirm = MakeButton(parts.body, "ConfirmButton", ButtonStyle::Primary, "registration.confirm");
     Place(confirm.object, {0.5f, 0}, {0, 0}, {600, Space::ButtonHeight}, {0.5f, 0});
     popup->confirmButton = confirm.button;
+    popup->CheckAuthored();
     return popup;
 }
 

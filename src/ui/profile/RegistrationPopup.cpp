@@ -2,11 +2,12 @@
 #include "ui/profile/RegistrationPopup.hpp"
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
+#include "services/GameServices.hpp"
+#include "ui/base/Authored.hpp"
 #include "ui/profile/CosmeticPicker.hpp"
 #include "ui/profile/ProfileText.hpp"
 
@@ -61,6 +62,13 @@ void RegistrationPopup::Finish(const Services::OperationResult& result) {
     }
     _error.Show(result.ErrorKey());
     Audio::AudioManager::Play(Data::Sfx::Error);
+}
+
+void RegistrationPopup::CheckAuthored() const {
+    RequireAuthored(this, nicknameInput, "nicknameInput");
+    RequireAuthored(this, avatarPicker, "avatarPicker");
+    RequireAuthored(this, confirmButton, "confirmButton");
+    RequireAuthored(this, errorLabel, "errorLabel");
 }
 
 }  // namespace Tavolin::UI

@@ -33,6 +33,9 @@ public:
     Engine::Button* confirmButton = nullptr;
     Engine::Text* errorLabel = nullptr;
 
+    // Stops a development build whose layout left one of the fields above empty.
+    void CheckAuthored() const;
+
     // onDone runs once, after a successful registration.
     virtual void Show(std::function<void()> onDone);
     // There is no way past registration but registering.

@@ -47,6 +47,7 @@ SettingsScreen* BuildSettingsScreen(GameObject* parent) {
     tabs->tabs[SettingsScreen::ProfileTab].content = BuildProfileSettingsView(area)->GetGameObject();
     tabs->tabs[SettingsScreen::GeneralTab].content = BuildGeneralSettingsView(area)->GetGameObject();
     screen->tabs = tabs;
+    screen->CheckAuthored();
     return screen;
 }
 

@@ -15,6 +15,9 @@ public:
     // --- Authored ---
     TabGroup* tabs = nullptr;  // profile, general
 
+    // Stops a development build whose layout left one of the fields above empty.
+    void CheckAuthored() const;
+
     // Shows the profile tab.
     void OpenProfileTab();
 };

@@ -2,11 +2,11 @@
 #include "ui/shell/MainMenuController.hpp"
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/ConfirmPopup.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/base/Toast.hpp"

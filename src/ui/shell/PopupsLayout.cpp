@@ -79,6 +79,7 @@ ConfirmPopup* BuildConfirmPopup(GameObject* parent) {
     popup->cancelLabel = cancel.label;
     popup->confirmButton = confirm.button;
     popup->confirmLabel = confirm.label;
+    popup->CheckAuthored();
     return popup;
 }
 
@@ -114,6 +115,7 @@ Toast* BuildToast(GameObject* parent) {
     toast->label->bestFit = true;
     toast->label->maxSize = Type::Body;
     toast->label->minSize = Type::Small;
+    toast->CheckAuthored();
     return toast;
 }
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
@@ -13,6 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/AvatarView.hpp"
 #include "ui/base/INavigation.hpp"
 #include "ui/base/ProfileLook.hpp"

@@ -8,7 +8,6 @@
 #include <map>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
@@ -21,6 +20,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/base/ConfirmPopup.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/base/Toast.hpp"

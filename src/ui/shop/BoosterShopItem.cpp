@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "boot/GameServices.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 
 namespace Tavolin::UI {
 

@@ -2,13 +2,13 @@
 // are left; the item only shows it.
 #include "ui/shop/CrystalPackItem.hpp"
 
-#include "boot/GameServices.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/shop/Countdown.hpp"
 
 namespace Tavolin::UI {

@@ -1,12 +1,12 @@
 // A free offer's item: available or counting down, as the store service says.
 #include "ui/shop/FreeOfferItem.hpp"
 
-#include "boot/GameServices.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/shop/Countdown.hpp"
 
 namespace Tavolin::UI {

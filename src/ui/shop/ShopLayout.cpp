@@ -98,6 +98,7 @@ ShopScreen* BuildShopScreen(GameObject* parent) {
     BuildCrystalsView(*screen, crystals.content);
     screen->packTemplate = BuildCrystalPackItem;
     screen->offerTemplate = BuildFreeOfferItem;
+    screen->CheckAuthored();
     frame.root->SetActive(true);
     return screen;
 }

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "audio/AudioManager.hpp"
-#include "boot/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "data/InvariantText.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Text.hpp"
 #include "localization/Loc.hpp"
 #include "services/ErrorKeys.hpp"
+#include "services/GameServices.hpp"
+#include "ui/base/Authored.hpp"
 #include "ui/base/ConfirmPopup.hpp"
 #include "ui/base/INavigation.hpp"
 #include "ui/base/MessagePopup.hpp"
@@ -280,6 +281,20 @@ void ShopScreen::OnClaim(const Data::FreeOfferDefinition* offer) {
         Toast::Show(Loc::Format("shop.crystals_added", crystals));
         if (ShopScreen* shop = self.Get()) shop->RefreshAll();
     });
+}
+
+void ShopScreen::CheckAuthored() const {
+    RequireAuthored(this, tabs, "tabs");
+    RequireAuthored(this, showcaseContent, "showcaseContent");
+    RequireAuthored(this, sectionTitleTemplate, "sectionTitleTemplate");
+    RequireAuthored(this, boosterGridTemplate, "boosterGridTemplate");
+    RequireAuthored(this, boosterItemTemplate, "boosterItemTemplate");
+    RequireAuthored(this, packsTitle, "packsTitle");
+    RequireAuthored(this, packsGrid, "packsGrid");
+    RequireAuthored(this, packTemplate, "packTemplate");
+    RequireAuthored(this, offersTitle, "offersTitle");
+    RequireAuthored(this, offersGrid, "offersGrid");
+    RequireAuthored(this, offerTemplate, "offerTemplate");
 }
 
 }  // namespace Tavolin::UI

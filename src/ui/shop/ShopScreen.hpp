@@ -55,6 +55,9 @@ public:
     Engine::GameObject* offersGrid = nullptr;
     Template<FreeOfferItem> offerTemplate;
 
+    // Stops a development build whose layout left one of the fields above empty.
+    void CheckAuthored() const;
+
     const std::vector<BoosterShopItem*>& BoosterItems() const { return _boosterItems; }
     // Boosters that can be held without being sold here, each shown only while some are held.
     const std::vector<BoosterShopItem*>& HeldItems() const { return _heldItems; }

@@ -5,7 +5,7 @@
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/World.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "support/Recorder.hpp"
 
 using namespace Tavolin::Engine;

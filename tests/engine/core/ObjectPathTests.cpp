@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/ObjectPath.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 
 using namespace Tavolin::Engine;
 

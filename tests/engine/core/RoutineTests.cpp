@@ -8,8 +8,8 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Log.hpp"
-#include "engine/platform/TestHost.hpp"
 
 using namespace Tavolin::Engine;
 

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/World.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Resources.hpp"
-#include "engine/platform/TestHost.hpp"
 #include "support/Recorder.hpp"
 
 using namespace Tavolin::Engine;

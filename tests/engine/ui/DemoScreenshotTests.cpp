@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Scene.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "scenes/DemoScene.hpp"
 

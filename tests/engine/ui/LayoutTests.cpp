@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/ui/RatioFitter.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"

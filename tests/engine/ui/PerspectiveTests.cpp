@@ -9,7 +9,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/render/NullRenderer.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/ProceduralSprites.hpp"

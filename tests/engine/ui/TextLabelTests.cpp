@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/render/TextCache.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "boot/GameServices.hpp"
 #include "data/CardDatabase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
-#include "engine/platform/TestHost.hpp"
 #include "localization/Loc.hpp"
+#include "services/GameServices.hpp"
 #include "ui/Statics.hpp"
 #include "ui/cards/CardArtCache.hpp"
 #include "ui/cards/CardView.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "engine/ui/Text.hpp"
 #include "ui/collection/AlbumView.hpp"
 #include "ui/collection/CardViewerPopup.hpp"

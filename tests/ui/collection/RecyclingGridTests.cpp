@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Log.hpp"
-#include "engine/platform/TestHost.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "ui/Statics.hpp"
 #include "ui/collection/RecyclingGrid.hpp"

@@ -9,18 +9,18 @@
 #include <string>
 #include <string_view>
 
-#include "boot/GameServices.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/NullAudioBackend.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/ObjectPath.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
-#include "engine/platform/TestHost.hpp"
 #include "localization/Loc.hpp"
 #include "scenes/MainScene.hpp"
+#include "services/GameServices.hpp"
 #include "ui/Statics.hpp"
 
 namespace Tavolin::Tests {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/core/ObjectPath.hpp"
 #include "engine/ui/Button.hpp"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "audio/SettingsService.hpp"
 #include "engine/core/Event.hpp"
 #include "services/ServiceContracts.hpp"
+#include "services/SettingsService.hpp"
 
 namespace Tavolin::Data {
 class CardDatabase;

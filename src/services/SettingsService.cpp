@@ -1,4 +1,4 @@
-#include "audio/SettingsService.hpp"
+#include "services/SettingsService.hpp"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // The process clock behind the start-up figures of --stats: the kernel's start of the process,
 // not the first call, where Linux says it.
-#include "engine/platform/ProcessClock.hpp"
+#include "engine/host/ProcessClock.hpp"
 
 #include <gtest/gtest.h>
 

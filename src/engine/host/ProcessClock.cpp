@@ -1,5 +1,5 @@
 // The start of the process on the steady clock, read once from the kernel where it says.
-#include "engine/platform/ProcessClock.hpp"
+#include "engine/host/ProcessClock.hpp"
 
 #include <fstream>
 #include <iterator>

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlayerPrefs.hpp"

@@ -1,17 +1,17 @@
 // Initialize in the order the rest of the game relies on: configuration, catalogue index,
 // settings, localization, then the player services.
-#include "boot/GameServices.hpp"
+#include "services/GameServices.hpp"
 
-#include "audio/SettingsService.hpp"
 #include "data/DataAssets.hpp"
 #include "data/GameConfig.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Resources.hpp"
 #include "localization/Loc.hpp"
+#include "services/ErrorKeys.hpp"
 #include "services/LocalGameBackend.hpp"
 #include "services/LocalJsonSaveStorage.hpp"
-#include "services/ErrorKeys.hpp"
 #include "services/LocalNicknameValidator.hpp"
+#include "services/SettingsService.hpp"
 
 namespace Tavolin::Services {
 

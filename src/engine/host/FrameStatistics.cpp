@@ -1,4 +1,4 @@
-#include "engine/platform/FrameStatistics.hpp"
+#include "engine/host/FrameStatistics.hpp"
 
 #include <algorithm>
 #include <cmath>

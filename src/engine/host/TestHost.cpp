@@ -1,4 +1,4 @@
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/TestHost.hpp"
 
 #include <atomic>
 #include <cmath>

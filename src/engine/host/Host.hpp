@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
-#include "engine/platform/CommandLine.hpp"
+#include "engine/host/CommandLine.hpp"
 
 union SDL_Event;
 struct SDL_Window;

@@ -1,7 +1,7 @@
 // The game's command line: the measuring options and their help.
 #include <gtest/gtest.h>
 
-#include "engine/platform/CommandLine.hpp"
+#include "engine/host/CommandLine.hpp"
 
 using namespace Tavolin::Engine;
 

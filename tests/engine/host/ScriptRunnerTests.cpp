@@ -11,11 +11,11 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/ScriptRunner.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectMask.hpp"
-#include "engine/ui/ScriptRunner.hpp"
 #include "engine/ui/Text.hpp"
 #include "support/TempFolder.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Host.hpp"
+#include "engine/host/Host.hpp"
 
 #include <SDL.h>
 
@@ -12,11 +12,11 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
+#include "engine/host/FrameStatistics.hpp"
+#include "engine/host/ProcessClock.hpp"
 #include "engine/platform/Application.hpp"
-#include "engine/platform/FrameStatistics.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
-#include "engine/platform/ProcessClock.hpp"
 #include "engine/platform/Resources.hpp"
 #include "engine/render/NullRenderer.hpp"
 #include "engine/render/RenderResources.hpp"

@@ -1,4 +1,4 @@
-#include "engine/ui/ScriptRunner.hpp"
+#include "engine/host/ScriptRunner.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -12,8 +12,8 @@
 #include "engine/core/ObjectPath.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/platform/Host.hpp"
-#include "engine/platform/TestHost.hpp"
+#include "engine/host/Host.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"

@@ -1,4 +1,4 @@
-#include "engine/platform/CommandLine.hpp"
+#include "engine/host/CommandLine.hpp"
 
 #include <charconv>
 #include <sstream>

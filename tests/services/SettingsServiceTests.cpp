@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "audio/SettingsService.hpp"
+#include "engine/host/TestHost.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
-#include "engine/platform/TestHost.hpp"
 #include "localization/Loc.hpp"
+#include "services/SettingsService.hpp"
 #include "ui/Statics.hpp"
 
 using namespace Tavolin;

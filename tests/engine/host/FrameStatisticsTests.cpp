@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/platform/FrameStatistics.hpp"
+#include "engine/host/FrameStatistics.hpp"
 
 using namespace Tavolin::Engine;
 
