@@ -63,6 +63,11 @@ void AddToHand(BattleState& s, BattleSide side, const BattleCard& card) {
     if (std::find(hand.begin(), hand.end(), card) == hand.end()) hand.push_back(card);
 }
 
+// Both sides have now seen this card.
+void Show(BattleState& s, const BattleCard& card) {
+    if (!s.WasShown(card.uid)) s.shown.push_back(card);
+}
+
 void Emit(BattleLog* log, const BattleState& s, BattleEvent event) {
     if (log) log->Add(std::move(event), s);
 }
@@ -191,6 +196,7 @@ void RunEffects(BattleState& s, BattleSide side, int uid, Step from, BattleLog* 
             source.erase(source.begin() + k);
             grabbed.owner = side;
             AddToHand(s, side, grabbed);
+            Show(s, grabbed);
             BattleEvent e = Event(Kind::Grabbed, side, grabbed, "battle.fx_grab");
             e.fromHand = fromHand;
             e.index = k;
@@ -216,6 +222,7 @@ void RunEffects(BattleState& s, BattleSide side, int uid, Step from, BattleLog* 
             // The bot's see card does nothing: it plays on what it knows anyway.
             if (traits.Has(CardTag::See) && side == BattleSide::Player) {
                 s.seeBotHand = true;
+                for (const BattleCard& seen : s.Hand(BattleSide::Bot)) Show(s, seen);
                 Emit(log, s, Event(Kind::BotHandShown, side, card, "battle.fx_see"));
             }
             break;
@@ -355,6 +362,9 @@ BattleState NewBattle(std::shared_ptr<const BattleSetup> setup, std::span<const 
         s.setup->catalogue, playerPower, s.rng, [&s](const CardDefinition& card) { return s.Traits(card).power; });
     for (const CardDefinition* def : playerDefs) s.Pile(BattleSide::Player).push_back(s.MakeCard(def, BattleSide::Player));
     for (const CardDefinition* def : botDefs) s.Pile(BattleSide::Bot).push_back(s.MakeCard(def, BattleSide::Bot));
+    s.dealt = s.nextUid;
+    s.deckPower[At(BattleSide::Player)] = playerPower;
+    for (const CardDefinition* def : botDefs) s.deckPower[At(BattleSide::Bot)] += s.Traits(*def).power;
     Rules::Shuffle(s.Pile(BattleSide::Player), s.rng);
     Rules::Shuffle(s.Pile(BattleSide::Bot), s.rng);
     return s;
@@ -451,6 +461,7 @@ bool Play(BattleState& s, BattleSide side, int uid, int section, BattleLog* log)
     BattlePlacement p{card, section, 0, 0, false};
     AssignSlot(s, p, side);
     s.field[static_cast<size_t>(section)].push_back(p);
+    Show(s, card);
     BattleEvent played = Event(Kind::CardPlayed, side, card);
     played.section = section;
     played.index = handIndex;

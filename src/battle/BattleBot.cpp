@@ -6,9 +6,35 @@
 
 #include "battle/BattleRules.hpp"
 
-namespace Tavolin::UI::Bot {
+namespace Tavolin::UI {
 
 namespace Rules = BattleRules;
+
+std::vector<BattleCard> BattleSideView::KnownHand(BattleSide side) const {
+    const std::vector<BattleCard>& hand = _s.Hand(side);
+    if (side == _side || (_side == BattleSide::Player && _s.seeBotHand)) return hand;
+    std::vector<BattleCard> known;
+    for (const BattleCard& card : hand)
+        if (_s.WasShown(card.uid)) known.push_back(card);
+    return known;
+}
+
+BattleState BattleSideView::PublicState() const {
+    const BattleSide other = Other(_side);
+    BattleState s = _s;
+    s.Pile(_side) = Pile();
+    s.Hand(other) = KnownHand(other);
+    s.Pile(other).clear();
+    s.deckPower[static_cast<size_t>(Index(other))] = 0;
+    s.rng = BattleRandom();
+    if (_side == BattleSide::Player) {
+        s.botResponding = false;
+        s.botTarget = 0;
+    }
+    return s;
+}
+
+namespace Bot {
 
 TurnPlan PlanTurn(const BattleSideView& view, BattleRandom& rng) {
     TurnPlan plan;
@@ -83,4 +109,6 @@ std::optional<ChosenPlay> ChoosePlay(const BattleSideView& view, const TurnPlan&
     return chosen;
 }
 
-}  // namespace Tavolin::UI::Bot
+}  // namespace Bot
+
+}  // namespace Tavolin::UI

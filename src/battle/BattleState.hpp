@@ -89,6 +89,13 @@ struct BattleState {
     BattleChoice choice = BattleChoice::None;
     int choiceCard = 0;  // the played card whose effects wait on the take choice
 
+    // Every card either side has seen of the other's, each once, in the order it came to light:
+    // laid on the field, grabbed, or in the bot's hand while a see card shows it. Both sides may
+    // know all of it; a side's view shows nothing else of the other's cards.
+    std::vector<BattleCard> shown;
+    PerSide<int64_t> deckPower{};  // Power of each side's deck as dealt; a side knows only its own
+    int dealt = 0;                 // cards 1 … dealt were dealt into the two decks; later ones were made by effects
+
     BattleRandom rng;  // the battle's only random source
     int nextUid = 0;
 
@@ -114,11 +121,12 @@ struct BattleState {
     // The side's latest card laid this round, or null.
     const BattlePlacement* LastPlaced(BattleSide side) const { return FindPlacement(lastPlaced[static_cast<size_t>(Index(side))]); }
     bool HasCardOnField(BattleSide side) const;
+    bool WasShown(int uid) const;
 
     CardTraits Traits(const Data::CardDefinition& card) const;
 
     // A new card of the battle, owned by `side`.
-    BattleCard MakeCard(const Data::CardDefinition* def, BattleSide side) { return {++nextUid, def, side}; }
+    BattleCard MakeCard(const Data::CardDefinition* def, BattleSide side) { return {++nextUid, def, side, side}; }
 };
 
 }  // namespace Tavolin::UI
