@@ -11,7 +11,10 @@
 namespace Tavolin::UI {
 
 BattleSimulation::BattleSimulation(std::span<const Data::CardDefinition> catalogue, Options options)
-    : _options(options), _deckRng(options.seed ^ 0x5eedu), _battleRng(options.seed), _player(options.style, options.seed + 1) {
+    : _options(options),
+      _deckRng(options.seed ^ 0x5eedu),
+      _battleRng(options.seed),
+      _player(options.style, options.seed + 1, options.budget) {
     auto setup = std::make_shared<BattleSetup>();
     for (const Data::CardDefinition& card : catalogue) setup->catalogue.push_back(&card);
     setup->playerCollection = setup->catalogue;
@@ -28,7 +31,8 @@ BattleSimulation::Result BattleSimulation::Play(BattleLog* log) {
     PlayToEnd(state, _player, log);
     // The battle's generator goes on from where this battle left it, as one controller's would.
     _battleRng = state.rng;
-    return {Battle::BattleOutcome(state), state.Total(BattleSide::Player), state.Total(BattleSide::Bot)};
+    return {Battle::BattleOutcome(state), state.Total(BattleSide::Player), state.Total(BattleSide::Bot),
+            state.RoundsWon(BattleSide::Player), state.RoundsWon(BattleSide::Bot)};
 }
 
 void BattleSimulation::PlayToEnd(BattleState& state, AutoPlayer& player, BattleLog* log) {

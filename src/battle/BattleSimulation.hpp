@@ -19,11 +19,14 @@ public:
         uint32_t seed = 1;
         AutoPlayer::Style style = AutoPlayer::Style::Greedy;
         int deckSize = 16;
+        int budget = SearchPlayer::DefaultBudget;  // the searching player's playouts per decision
     };
     struct Result {
         int outcome = 0;  // +1 the player won, 0 draw, -1 the bot won
         int64_t playerTotal = 0;
         int64_t botTotal = 0;
+        int playerRounds = 0;  // rounds won by each side
+        int botRounds = 0;
     };
 
     BattleSimulation(std::span<const Data::CardDefinition> catalogue, Options options);
