@@ -18,6 +18,7 @@
 
 #include "battle/BattleBot.hpp"
 #include "battle/BattleRules.hpp"
+#include "battle/SearchPlayer.hpp"
 
 namespace Tavolin::UI::Battle {
 
@@ -415,8 +416,12 @@ bool BeginTurn(BattleState& s, BattleSide side, BattleLog* log) {
         return false;
     }
     s.turnOpen = true;
-    if (side == BattleSide::Bot) {
-        const Bot::TurnPlan plan = Bot::PlanTurn(BattleSideView(s, side), s.rng);
+    if (side == BattleSide::Bot && s.botLevel == BotLevel::Hard) {
+        // The searching bot weighs each play as it comes and needs no plan; it draws nothing here.
+        s.botResponding = s.first != side;
+        s.botTarget = 0;
+    } else if (side == BattleSide::Bot) {
+        const Bot::TurnPlan plan = Bot::PlanTurn(BattleSideView(s, side), s.rng, s.botLevel);
         s.botResponding = plan.responding;
         s.botTarget = plan.target;
     }
@@ -435,8 +440,17 @@ bool EndTurn(BattleState& s, BattleLog* log) {
 
 bool BotStep(BattleState& s, BattleLog* log) {
     if (!s.turnOpen || s.turn != BattleSide::Bot || s.choice != BattleChoice::None) return false;
-    const std::optional<Bot::ChosenPlay> play =
-        Bot::ChoosePlay(BattleSideView(s, BattleSide::Bot), {s.botResponding, s.botTarget}, s.rng);
+    std::optional<Bot::ChosenPlay> play;
+    if (s.botLevel == BotLevel::Hard) {
+        // It sees what its own view shows and thinks with its own generator, never the battle's.
+        SearchPlayer searcher(s.botRng, s.botBudget > 0 ? s.botBudget : SearchPlayer::DefaultBudget);
+        const TurnAction action = searcher.DecideTurn(BattleSideView(s, BattleSide::Bot));
+        s.botRng = searcher.Random();
+        if (!action.endTurn) play = Bot::ChosenPlay{action.handIndex, action.section};
+    } else {
+        const Bot::TurnPlan plan{s.botResponding, s.botTarget, s.botLevel != BotLevel::Easy};
+        play = Bot::ChoosePlay(BattleSideView(s, BattleSide::Bot), plan, s.rng);
+    }
     if (!play) {
         s.turnOpen = false;
         Emit(log, s, Event(Kind::TurnEnded, BattleSide::Bot));

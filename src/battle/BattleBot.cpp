@@ -27,6 +27,7 @@ BattleState BattleSideView::PublicState() const {
     s.Pile(other).clear();
     s.deckPower[static_cast<size_t>(Index(other))] = 0;
     s.rng = BattleRandom();
+    s.botRng = BattleRandom();
     if (_side == BattleSide::Player) {
         s.botResponding = false;
         s.botTarget = 0;
@@ -41,6 +42,11 @@ TurnPlan PlanTurn(const BattleSideView& view, BattleRandom& rng) {
     plan.responding = view.First() != view.Side();
     plan.target = view.Round() >= Rules::Rounds ? 99 : rng.Next(2, 5);
     return plan;
+}
+
+TurnPlan PlanTurn(const BattleSideView& view, BattleRandom& rng, BotLevel level) {
+    if (level != BotLevel::Easy) return PlanTurn(view, rng);
+    return {.responding = false, .target = rng.Next(2, 5), .playsOutLastRound = false};
 }
 
 double AppraisePlay(const BattleSideView& view, const Data::CardDefinition& c, int sec, bool responding, BattleRandom& rng) {
@@ -97,7 +103,7 @@ std::optional<ChosenPlay> ChoosePlay(const BattleSideView& view, const TurnPlan&
         }
     }
     // The first card of a turn is always played, and in the last round the whole hand.
-    if (view.PlacedThisTurn() >= 1 && view.Round() != Rules::Rounds) {
+    if (view.PlacedThisTurn() >= 1 && (view.Round() != Rules::Rounds || !plan.playsOutLastRound)) {
         if (!plan.responding) {
             if (view.PlacedThisTurn() >= plan.target) return std::nullopt;
         } else {

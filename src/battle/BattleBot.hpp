@@ -61,12 +61,16 @@ private:
 namespace Bot {
 
 // Fixed when a turn begins: whether the side answers the other's turn, and how many cards it
-// means to lay when it opens (2 … 4, drawn; 99 in the last round).
+// means to lay when it opens (2 … 4, drawn; 99 in the last round, which it plays out).
 struct TurnPlan {
     bool responding = false;
     int target = 0;
+    bool playsOutLastRound = true;
 };
+// The Normal bot's plan. The Easy bot plans as if it always opened and counts its cards in the
+// last round too (a target of 2 … 4 there as well); either draws one number.
 TurnPlan PlanTurn(const BattleSideView& view, BattleRandom& rng);
+TurnPlan PlanTurn(const BattleSideView& view, BattleRandom& rng, BotLevel level);
 
 // The bot's appraisal of laying c into sec for the view's side as the position stands, with its
 // jitter drawn from rng (one draw).

@@ -47,6 +47,11 @@ enum class BattleChoice {
     Save,  // the player moves one of their field cards, or skips (a save card, round end)
 };
 
+// How the bot plays its turns. Normal is the bot of every battle so far; Easy answers the player's
+// cards as if it moved first and keeps its stop rule in the last round; Hard looks ahead on the
+// model from what it may see, as the searching player does.
+enum class BotLevel : uint8_t { Easy, Normal, Hard };
+
 enum class BattlePhase {
     Idle,        // before the first round
     Turns,       // a round is being played
@@ -98,6 +103,12 @@ struct BattleState {
 
     BattleRandom rng;  // the battle's only random source
     int nextUid = 0;
+
+    // The bot of this battle. Hard thinks with a generator of its own, so its look-ahead leaves the
+    // battle's draws alone; botBudget is its playouts per decision (0: the searching player's default).
+    BotLevel botLevel = BotLevel::Normal;
+    int botBudget = 0;
+    BattleRandom botRng;
 
     // --- Reading ---
     std::vector<BattleCard>& Pile(BattleSide side) { return pile[static_cast<size_t>(Index(side))]; }

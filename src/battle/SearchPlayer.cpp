@@ -187,6 +187,8 @@ BattleState SearchPlayer::Deal(const BattleSideView& view, BattleRandom& rng) {
     const BattleSide other = Other(me);
     BattleState s = view.PublicState();
     Rules::Shuffle(s.Pile(me), rng);
+    // Its playouts follow the Normal bot's rules (or the Easy bot's, when that is the bot).
+    if (s.botLevel == BotLevel::Hard) s.botLevel = BotLevel::Normal;
 
     const size_t knownInHand = s.Hand(other).size();
     const size_t unknownInHand = view.HandCount(other) > knownInHand ? view.HandCount(other) - knownInHand : 0;

@@ -4,7 +4,7 @@
 // then the rest of the battle (the bot by its own rules, the player's side greedily), and keeps the
 // candidate with the best mean outcome. It sees the battle only through a BattleSideView and
 // thinks with a generator of its own, so it can neither read what its side may not see nor move
-// the battle's own draws. The simulator's searching player is this player.
+// the battle's own draws. The simulator's searching player and the Hard bot are this player.
 #pragma once
 
 #include <cstdint>

@@ -23,7 +23,8 @@ using namespace Tavolin;
 
 constexpr const char* Usage =
     "Usage: tavolin-sim --battles N [--seed S] [--player greedy|random|mirror|search] [--budget N]\n"
-    "                   [--art] [--table] [--trace] [--assets DIR]\n"
+    "                   [--bot easy|normal|hard] [--bot-budget N] [--art] [--table] [--trace]\n"
+    "                   [--assets DIR]\n"
     "\n"
     "Plays N complete battles against the bot as fast as the machine allows and prints the\n"
     "victories, draws and defeats of the automatic player (each with its 95 % Wilson interval),\n"
@@ -36,7 +37,10 @@ constexpr const char* Usage =
     "  --player search   looks ahead: deals out battles that agree with what the player sees and\n"
     "                    plays each candidate on them to the end\n"
     "  --budget N        the searching player's playouts per decision (default 400)\n"
-
+    "  --bot normal      the bot of the game (default); easy answers as if it moved first and keeps\n"
+    "                    its stop rule in the last round; hard looks ahead as the searching player\n"
+    "                    does, from what the bot sees\n"
+    "  --bot-budget N    the hard bot's playouts per decision (default 400)\n"
     "  --table           plays on the real battle controller and table, every card a widget,\n"
     "                    frame by frame (much slower); fails when a widget is left behind\n"
     "  --art             with --table, also loads every card's art while each battle loads\n"
@@ -66,6 +70,15 @@ const char* StyleName(UI::AutoPlayer::Style style) {
     case UI::AutoPlayer::Style::Greedy: break;
     }
     return "greedy";
+}
+
+const char* LevelName(UI::BotLevel level) {
+    switch (level) {
+    case UI::BotLevel::Easy: return "easy";
+    case UI::BotLevel::Hard: return "hard";
+    case UI::BotLevel::Normal: break;
+    }
+    return "normal";
 }
 
 // A count out of n as a percentage with its 95 % Wilson score interval.
@@ -114,6 +127,8 @@ int main(int argc, char** argv) {
     UI::BattleTableSimulation::Options table;
     UI::AutoPlayer::Style style = UI::AutoPlayer::Style::Greedy;
     long long budget = UI::SearchPlayer::DefaultBudget;
+    UI::BotLevel bot = UI::BotLevel::Normal;
+    long long botBudget = 0;
     bool onTable = false;
     std::string assets;
     bool trace = false;
@@ -136,7 +151,15 @@ int main(int argc, char** argv) {
             else return Fail("--player is greedy, random, mirror or search");
         } else if (arg == "--budget") {
             if (!ParseCount(value(), budget) || budget < 1 || budget > 1'000'000) return Fail("--budget needs a count from 1 to 1000000");
-
+        } else if (arg == "--bot") {
+            const std::string_view name = value();
+            if (name == "easy") bot = UI::BotLevel::Easy;
+            else if (name == "normal") bot = UI::BotLevel::Normal;
+            else if (name == "hard") bot = UI::BotLevel::Hard;
+            else return Fail("--bot is easy, normal or hard");
+        } else if (arg == "--bot-budget") {
+            if (!ParseCount(value(), botBudget) || botBudget < 1 || botBudget > 1'000'000)
+                return Fail("--bot-budget needs a count from 1 to 1000000");
         } else if (arg == "--trace") {
             trace = true;
         } else if (arg == "--art") {
@@ -152,6 +175,8 @@ int main(int argc, char** argv) {
     }
     if (battles < 1) return Fail("--battles is required");
     if (table.preloadArt && !onTable) return Fail("--art needs --table");
+    // The table's controller sets its battles up itself, with the game's bot.
+    if (onTable && (bot != UI::BotLevel::Normal || botBudget > 0)) return Fail("--table plays the normal bot only");
     table.seed = static_cast<uint32_t>(seed);
     table.style = style;
 
@@ -227,7 +252,9 @@ int main(int argc, char** argv) {
         UI::BattleSimulation sim(config->cards->cards, {.seed = static_cast<uint32_t>(seed),
                                                         .style = style,
                                                         .deckSize = config->deckMaxSize,
-                                                        .budget = static_cast<int>(budget)});
+                                                        .budget = static_cast<int>(budget),
+                                                        .bot = bot,
+                                                        .botBudget = static_cast<int>(botBudget)});
         roundsKnown = true;
         UI::BattleLog log;
         start = std::chrono::steady_clock::now();
@@ -245,7 +272,8 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double n = static_cast<double>(battles);
 
-    std::printf("battles      %lld (seed %lld, player %s%s)\n", battles, seed, StyleName(style), onTable ? ", on the table" : "");
+    std::printf("battles      %lld (seed %lld, player %s, bot %s%s)\n", battles, seed, StyleName(style), LevelName(bot),
+                onTable ? ", on the table" : "");
     std::printf("victories    %s\n", Share(wins, battles).c_str());
     std::printf("draws        %s\n", Share(draws, battles).c_str());
     std::printf("defeats      %s\n", Share(defeats, battles).c_str());
