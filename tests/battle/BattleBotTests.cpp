@@ -2,62 +2,100 @@
 // responding, the last round, the first card of a turn, and the value of a card in a section.
 #include <gtest/gtest.h>
 
-#include "battle/BattleTestSupport.hpp"
-#include "engine/core/Random.hpp"
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "battle/BattleBot.hpp"
+#include "battle/ModelTestSupport.hpp"
 
 namespace Tavolin::Tests {
 namespace {
 
+using UI::BattleCard;
+using UI::BattleRandom;
+using UI::BattleSide;
+using UI::BattleState;
+namespace Battle = UI::Battle;
 constexpr BattleSide P = BattleSide::Player;
 constexpr BattleSide B = BattleSide::Bot;
 
-std::vector<TestCard> BotCards() {
+std::vector<Data::CardDefinition> BotCards() {
     return {
-        Card("ten", {{{10, ""}, {10, ""}, {10, ""}, {10, ""}}}),
-        Card("twenty", {{{20, ""}, {20, ""}, {20, ""}, {20, ""}}}),
-        Card("dodge", {{{0, ""}, {0, ""}, {0, ""}, {0, ""}}}),
-        Card("dbl", {{{10, ""}, {0, "*2"}, {5, ""}, {0, ""}}}),
-        Card("grab", {{{0, "grab_card"}, {25, ""}, {10, ""}, {5, ""}}}),
-        Card("grabtake", {{{0, "grab_card"}, {0, "take_card"}, {30, ""}, {0, ""}}}),
-        Card("swapsave", {{{0, "swap_points"}, {0, "save_card"}, {8, ""}, {0, ""}}}),
-        Card("see", {{{0, "see_points"}, {10, ""}, {10, ""}, {10, ""}}}),
+        ModelCard("ten", {{10, ""}, {10, ""}, {10, ""}, {10, ""}}),
+        ModelCard("twenty", {{20, ""}, {20, ""}, {20, ""}, {20, ""}}),
+        ModelCard("dodge", {{0, ""}, {0, ""}, {0, ""}, {0, ""}}),
+        ModelCard("dbl", {{10, ""}, {0, "*2"}, {5, ""}, {0, ""}}),
+        ModelCard("grab", {{0, "grab_card"}, {25, ""}, {10, ""}, {5, ""}}),
+        ModelCard("grabtake", {{0, "grab_card"}, {0, "take_card"}, {30, ""}, {0, ""}}),
+        ModelCard("swapsave", {{0, "swap_points"}, {0, "save_card"}, {8, ""}, {0, ""}}),
+        ModelCard("see", {{0, "see_points"}, {10, ""}, {10, ""}, {10, ""}}),
     };
 }
 
-class BattleBot : public BattleTest {
-protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        WriteBattleGame(BotCards(), Ids(BotCards()), {});
-    }
+// A round of the bot's cards, with the battle's generator at `seed`; nobody's turn is open yet.
+struct BotRound {
+    std::vector<Data::CardDefinition> cards = BotCards();
+    BattleState s;
 
-    // A bot turn of `round` on an empty field with `hand` cards of "ten"; returns the cards played.
-    int BotPlays(uint32_t seed, int round, BattleSide first, int hand) {
-        CreateActiveBattle(seed);
-        probe->Round() = round;
-        probe->First() = first;
-        probe->PlacedThisTurn() = 0;
-        for (int i = 0; i < hand; ++i) InHand(B, "ten");
-        EXPECT_TRUE(RunToEnd(probe->BotTurn(), 60));
-        EXPECT_EQ(battle->PlacedThisTurn(), hand - static_cast<int>(battle->Hand(B).size()));
-        return battle->PlacedThisTurn();
+    BotRound(uint32_t seed, int round, BattleSide first) {
+        s.setup = ModelSetup(cards);
+        s.round = round;
+        s.first = first;
+        s.phase = UI::BattlePhase::Turns;
+        s.rng = BattleRandom(seed);
     }
-
+    const Data::CardDefinition& Def(const std::string& id) const {
+        for (const Data::CardDefinition& card : cards)
+            if (card.id == id) return card;
+        throw std::runtime_error("no card " + id);
+    }
+    BattleCard InHand(BattleSide side, const std::string& id) {
+        const BattleCard card = s.MakeCard(&Def(id), side);
+        s.Hand(side).push_back(card);
+        return card;
+    }
+    // A card already lying on the field with these points, counted in the side's sums.
+    BattleCard Placed(BattleSide side, const std::string& id, int section, int points) {
+        const BattleCard card = s.MakeCard(&Def(id), side);
+        s.field[static_cast<size_t>(section)].push_back({card, section, points, 0, false});
+        const auto at = static_cast<size_t>(UI::Index(side));
+        s.sectionPoints[at][static_cast<size_t>(section)] += points;
+        s.roundPoints[at] += points;
+        s.total[at] += points;
+        return card;
+    }
+    // The bot's whole turn; the cards it played.
+    int BotTurn() {
+        EXPECT_TRUE(Battle::BeginTurn(s, B, nullptr));
+        while (Battle::BotStep(s, nullptr)) {
+        }
+        return s.placedThisTurn;
+    }
     void SetSection(int section, int64_t bot, int64_t player) {
-        probe->SectionPoints(B, section) = bot;
-        probe->SectionPoints(P, section) = player;
+        s.sectionPoints[1][static_cast<size_t>(section)] = bot;
+        s.sectionPoints[0][static_cast<size_t>(section)] = player;
     }
 };
+
+// A bot turn of `round` on an empty field with `hand` cards of "ten"; returns the cards played.
+int BotPlays(uint32_t seed, int round, BattleSide first, int hand) {
+    BotRound at(seed, round, first);
+    for (int i = 0; i < hand; ++i) at.InHand(B, "ten");
+    const int played = at.BotTurn();
+    EXPECT_EQ(played, hand - static_cast<int>(at.s.Hand(B).size()));
+    return played;
+}
 
 // The first seed from `from` whose opening draw, a target of 2 … 4, gives `target`.
 uint32_t SeedForTarget(int target, uint32_t from = 1) {
     for (uint32_t seed = from;; ++seed) {
-        Engine::Random rng(seed);
+        BattleRandom rng(seed);
         if (rng.Next(2, 5) == target) return seed;
     }
 }
 
-TEST_F(BattleBot, MovingFirstPlaysItsTargetCount) {
+TEST(BattleBot, MovingFirstPlaysItsTargetCount) {
     for (int target : {2, 3, 4}) {
         const uint32_t seed = SeedForTarget(target);
         SCOPED_TRACE(testing::Message() << "target " << target << ", seed " << seed);
@@ -65,37 +103,33 @@ TEST_F(BattleBot, MovingFirstPlaysItsTargetCount) {
     }
 }
 
-TEST_F(BattleBot, MovingFirstWithFewerCardsThanItsTargetPlaysThemAll) {
+TEST(BattleBot, MovingFirstWithFewerCardsThanItsTargetPlaysThemAll) {
     EXPECT_EQ(BotPlays(SeedForTarget(4), 2, B, 1), 1);
     EXPECT_EQ(BotPlays(SeedForTarget(3), 2, B, 2), 2);
 }
 
-TEST_F(BattleBot, LastRoundPlaysTheWholeHandEitherWay) {
+TEST(BattleBot, LastRoundPlaysTheWholeHandEitherWay) {
     for (BattleSide first : {P, B}) {
         SCOPED_TRACE(first == B ? "moving first" : "responding");
         for (uint32_t seed : {1u, 2u, 3u}) EXPECT_EQ(BotPlays(seed, 4, first, 6), 6) << "seed " << seed;
     }
 }
 
-TEST_F(BattleBot, RespondingWhileBehindPlaysOnUntilTheHandIsEmpty) {
+TEST(BattleBot, RespondingWhileBehindPlaysOnUntilTheHandIsEmpty) {
     for (uint32_t seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        CreateActiveBattle(seed);
-        probe->Round() = 1;
-        probe->First() = P;
-        probe->PlacedThisTurn() = 0;
-        for (int s = 0; s < 4; ++s) Placed(P, "twenty", s, 1000);
-        for (int i = 0; i < 5; ++i) InHand(B, "ten");
-        ASSERT_TRUE(RunToEnd(probe->BotTurn(), 60));
-        EXPECT_EQ(battle->PlacedThisTurn(), 5);
-        EXPECT_TRUE(battle->Hand(B).empty());
+        BotRound at(seed, 1, P);
+        for (int s = 0; s < 4; ++s) at.Placed(P, "twenty", s, 1000);
+        for (int i = 0; i < 5; ++i) at.InHand(B, "ten");
+        EXPECT_EQ(at.BotTurn(), 5);
+        EXPECT_TRUE(at.s.Hand(B).empty());
     }
 }
 
 // Responding while it leads: after the first card, each choice draws one more number and stops
 // below 0.6. The draws are the target, then hand × 4 jitters per choice, then that number.
 int PlaysWhenLeading(uint32_t seed, int hand) {
-    Engine::Random rng(seed);
+    BattleRandom rng(seed);
     rng.Next(2, 5);
     for (int played = 0; played < hand; ++played) {
         for (int i = 0; i < (hand - played) * 4; ++i) rng.NextDouble();
@@ -104,23 +138,19 @@ int PlaysWhenLeading(uint32_t seed, int hand) {
     return hand;
 }
 
-TEST_F(BattleBot, RespondingWhileAheadStopsByChanceButAlwaysPlaysItsFirstCard) {
+TEST(BattleBot, RespondingWhileAheadStopsByChanceButAlwaysPlaysItsFirstCard) {
     for (int expected : {1, 2, 3}) {
         uint32_t seed = 1;
         while (PlaysWhenLeading(seed, 3) != expected) ++seed;
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        CreateActiveBattle(seed);
-        probe->Round() = 3;
-        probe->First() = P;
-        probe->PlacedThisTurn() = 0;
-        for (int s = 0; s < 4; ++s) Placed(B, "twenty", s, 100);  // far ahead before the turn
-        for (int i = 0; i < 3; ++i) InHand(B, "ten");
-        ASSERT_TRUE(RunToEnd(probe->BotTurn(), 60));
-        EXPECT_EQ(battle->PlacedThisTurn(), expected);
+        BotRound at(seed, 3, P);
+        for (int s = 0; s < 4; ++s) at.Placed(B, "twenty", s, 100);  // far ahead before the turn
+        for (int i = 0; i < 3; ++i) at.InHand(B, "ten");
+        EXPECT_EQ(at.BotTurn(), expected);
     }
 }
 
-TEST_F(BattleBot, ValuesAPlayByWhatItDoesForItsSide) {
+TEST(BattleBot, ValuesAPlayByWhatItDoesForItsSide) {
     const struct {
         const char* name;
         const char* card;
@@ -148,73 +178,59 @@ TEST_F(BattleBot, ValuesAPlayByWhatItDoesForItsSide) {
         {"swap and save count once", "swapsave", 2, false, 0, 0, 1, 0, 8 + 1500},
         {"see", "see", 1, false, 0, 0, 1, 0, 10 + 300},
     };
-    CreateActiveBattle();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int s = 0; s < 4; ++s) {
-            SetSection(s, 0, 0);
-            probe->SectionMult(B, s) = 1;
-        }
-        SetSection(c.section, c.bot, c.player);
-        probe->SectionMult(B, c.section) = c.mult;
-        probe->RoundPoints(P) = c.playerRound;
-        probe->RoundPoints(B) = c.bot;
-
-        const double v = probe->BotValue(Def(c.card), c.section, c.responding);
+        BotRound at(1, 1, c.responding ? P : B);
+        at.SetSection(c.section, c.bot, c.player);
+        at.s.sectionMult[1][static_cast<size_t>(c.section)] = c.mult;
+        at.s.roundPoints = {c.playerRound, c.bot};
+        BattleRandom jitter(7);
+        const double v = UI::Bot::AppraisePlay(UI::BattleSideView(at.s, B), at.Def(c.card), c.section, c.responding, jitter);
         EXPECT_GE(v, c.value);
         EXPECT_LT(v, c.value + 10);
 
         // The same position seen from the other side: the automatic player's mirrored style
         // appraises the player's plays exactly as the bot does its own.
-        for (int s = 0; s < 4; ++s) {
-            SetSection(s, 0, 0);
-            probe->SectionMult(B, s) = 1;
-            probe->SectionMult(P, s) = 1;
-        }
-        SetSection(c.section, c.player, c.bot);
-        probe->SectionMult(P, c.section) = c.mult;
-        probe->RoundPoints(B) = c.playerRound;
-        probe->RoundPoints(P) = c.bot;
-        Engine::Random jitter(7);
-        const double mirrored = battle->AppraisePlay(P, Def(c.card), c.section, c.responding, jitter);
-        EXPECT_GE(mirrored, c.value);
-        EXPECT_LT(mirrored, c.value + 10);
+        BotRound mirrored(1, 1, c.responding ? B : P);
+        mirrored.SetSection(c.section, c.player, c.bot);
+        mirrored.s.sectionMult[0][static_cast<size_t>(c.section)] = c.mult;
+        mirrored.s.roundPoints = {c.bot, c.playerRound};
+        BattleRandom mirroredJitter(7);
+        const double m =
+            UI::Bot::AppraisePlay(UI::BattleSideView(mirrored.s, P), at.Def(c.card), c.section, c.responding, mirroredJitter);
+        EXPECT_GE(m, c.value);
+        EXPECT_LT(m, c.value + 10);
     }
 }
 
-TEST_F(BattleBot, DoubleBonusCountsTheBotsPointsInEveryDoubledSection) {
-    CreateActiveBattle();
-    SetSection(1, 40, 0);
-    SetSection(3, 25, 0);
+TEST(BattleBot, DoubleBonusCountsTheBotsPointsInEveryDoubledSection) {
+    BotRound at(1, 2, B);
+    at.SetSection(1, 40, 0);
+    at.SetSection(3, 25, 0);
     // "dbl" carries "*2" in section 1 only: played into section 3 (worth 0 there) it doubles
     // section 1, so section 1's points count, not those of the section it is played into.
-    const double v = probe->BotValue(Def("dbl"), 3, false);
+    BattleRandom jitter(7);
+    const double v = UI::Bot::AppraisePlay(UI::BattleSideView(at.s, B), at.Def("dbl"), 3, false, jitter);
     EXPECT_GE(v, 40 + 1500);
     EXPECT_LT(v, 40 + 1500 + 10);
 }
 
-TEST_F(BattleBot, PlaysTheBestValuedCardAndSection) {
-    CreateActiveBattle(5);
-    probe->Round() = 1;
-    probe->First() = P;
-    probe->PlacedThisTurn() = 0;
+TEST(BattleBot, PlaysTheBestValuedCardAndSection) {
+    BotRound at(5, 1, P);
     // Responding: only section 2 can be won by one card (20 against 15), which makes it worth 6020.
-    for (int s = 0; s < 4; ++s) Placed(P, "twenty", s, s == 2 ? 15 : 50);
-    const BattleCardPtr ten = InHand(B, "ten");
-    const BattleCardPtr twenty = InHand(B, "twenty");
+    for (int s = 0; s < 4; ++s) at.Placed(P, "twenty", s, s == 2 ? 15 : 50);
+    const BattleCard ten = at.InHand(B, "ten");
+    const BattleCard twenty = at.InHand(B, "twenty");
 
-    ASSERT_TRUE(RunToEnd(probe->BotTurn(), 60));
+    at.BotTurn();
 
-    ASSERT_EQ(battle->Field(2).size(), 2u);
-    EXPECT_EQ(battle->Field(2)[1]->card, twenty);
+    ASSERT_EQ(at.s.Field(2).size(), 2u);
+    EXPECT_EQ(at.s.Field(2)[1].card, twenty);
     // Still behind, it plays on; section 2 is won already (10 × 0.35), so ten goes elsewhere.
-    EXPECT_TRUE(battle->Hand(B).empty());
-    int tenSection = -1;
-    for (int s = 0; s < 4; ++s)
-        for (const auto& p : battle->Field(s))
-            if (p->card == ten) tenSection = s;
-    EXPECT_NE(tenSection, -1);
-    EXPECT_NE(tenSection, 2);
+    EXPECT_TRUE(at.s.Hand(B).empty());
+    const UI::BattlePlacement* laid = at.s.FindPlacement(ten.uid);
+    ASSERT_NE(laid, nullptr);
+    EXPECT_NE(laid->section, 2);
 }
 
 }  // namespace

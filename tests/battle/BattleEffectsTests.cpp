@@ -1,5 +1,6 @@
 // Playing a card and what its lines do: scoring and float texts, doubling, dodging, grabbing,
-// the shredder, seeing, taking, a fresh pile, and the end-of-round moves (save and swap).
+// the shredder, seeing, taking, a fresh pile, and the end-of-round moves (save and swap). Each
+// position is laid out as a value, shown on the controller and played on from there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 namespace Tavolin::Tests {
 namespace {
 
-using Placement = BattleController::PlacementPtr;
+using UI::BattlePlacement;
 constexpr BattleSide P = BattleSide::Player;
 constexpr BattleSide B = BattleSide::Bot;
 
@@ -38,7 +39,39 @@ protected:
         if (owned.empty()) owned = Ids(EffectCards());
         WriteBattleGame(EffectCards(), owned, {});
         CreateActiveBattle();
-        probe->Round() = 1;
+        _owned = owned;
+    }
+
+    // Round 1 with the turn of `side` open, the player's collection being the cards owned.
+    BattleState Position(BattleSide side = P) const {
+        BattleState s = NewPosition();
+        auto setup = std::make_shared<UI::BattleSetup>(*s.setup);
+        setup->playerCollection.clear();
+        for (const Data::CardDefinition* card : setup->catalogue)
+            if (std::find(_owned.begin(), _owned.end(), card->id) != _owned.end()) setup->playerCollection.push_back(card);
+        setup->traits = {};
+        setup->Index();
+        s.setup = std::move(setup);
+        s.turn = side;
+        return s;
+    }
+
+    // Plays side's card on from the battle as it stands, opening that side's turn first.
+    bool PlayAs(BattleSide side, const BattleCard& card, int section) {
+        if (battle->State().turn != side) {
+            BattleState now = battle->State();
+            now.turn = side;
+            now.turnOpen = true;
+            battle->ShowPosition(now);
+        }
+        return Play(side, card, section);
+    }
+
+    // Where that card lies now on the table.
+    const BattlePlacement& At(const BattleCard& card) const {
+        const BattlePlacement* p = battle->Shown().FindPlacement(card.uid);
+        if (!p) throw std::runtime_error("card " + card.def->id + " is not on the field");
+        return *p;
     }
 
     std::array<int64_t, 4> Sections(BattleSide side) const {
@@ -49,9 +82,12 @@ protected:
         return {battle->SectionMult(side, 0), battle->SectionMult(side, 1), battle->SectionMult(side, 2),
                 battle->SectionMult(side, 3)};
     }
-    static bool Holds(const std::vector<BattleCardPtr>& list, const BattleCardPtr& card) {
+    static bool Holds(const std::vector<BattleCard>& list, const BattleCard& card) {
         return std::find(list.begin(), list.end(), card) != list.end();
     }
+
+private:
+    std::vector<std::string> _owned;
 };
 
 TEST_F(BattleEffects, PlayedCardScoresItsLineTimesTheMultiplier) {
@@ -73,34 +109,29 @@ TEST_F(BattleEffects, PlayedCardScoresItsLineTimesTheMultiplier) {
     Begin();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " into section " + std::to_string(c.section));
-        probe->Total(P) = 100;
-        probe->RoundPoints(P) = 0;
-        probe->Annulled(P) = c.annulled;
-        probe->SectionMult(P, c.section) = c.mult;
-        probe->PlacedThisTurn() = 0;
+        BattleState s = Position();
+        s.total[0] = 100;
+        s.annulled[0] = c.annulled;
+        s.sectionMult[0][static_cast<size_t>(c.section)] = c.mult;
+        const BattleCard card = InHand(s, P, c.id);
+        battle->ShowPosition(s);
         floats.clear();
-        const BattleCardPtr card = InHand(P, c.id);
 
         ASSERT_TRUE(Play(P, card, c.section));
 
         EXPECT_FALSE(Holds(battle->Hand(P), card));
         ASSERT_FALSE(battle->Field(c.section).empty());
-        const Placement& placed = battle->Field(c.section).back();
-        EXPECT_EQ(placed->card, card);
-        EXPECT_EQ(placed->points, c.points);
-        EXPECT_EQ(battle->LastPlaced(P), placed);
+        const BattlePlacement& placed = battle->Field(c.section).back();
+        EXPECT_EQ(placed.card, card);
+        EXPECT_EQ(placed.points, c.points);
+        ASSERT_NE(battle->LastPlaced(P), nullptr);
+        EXPECT_EQ(battle->LastPlaced(P)->card, card);
         EXPECT_EQ(battle->RoundPoints(P), c.points);
         EXPECT_EQ(battle->Total(P), 100 + c.points);
         EXPECT_EQ(battle->PlacedThisTurn(), 1);
         EXPECT_FALSE(battle->Busy());
         ASSERT_FALSE(floats.empty());
         EXPECT_EQ(floats.front(), std::make_pair(P, std::string(c.floatText)));
-
-        for (int s = 0; s < 4; ++s) {
-            probe->Field(s).clear();
-            probe->SectionPoints(P, s) = 0;
-            probe->SectionMult(P, s) = 1;
-        }
     }
 }
 
@@ -111,12 +142,42 @@ TEST_F(BattleEffects, PlaysAndMovesTakeTheirTimeWithoutAScreen) {
         std::function<Engine::Routine()> start;
         double runningAt, doneBy;  // seconds of game time
     } cases[] = {
-        {"a plain play slides 0.22 s", [&] { return battle->PlayCard(P, InHand(P, "plain40"), 0, nullptr); }, 0.2, 0.27},
-        {"a double waits 0.4 s more", [&] { return battle->PlayCard(P, InHand(P, "dbl"), 1, nullptr); }, 0.6, 0.67},
-        {"a dodge adds its banner (0.8 + 0.35 s)", [&] { return battle->PlayCard(B, InHand(B, "dodge"), 1, nullptr); },
+        {"a plain play slides 0.22 s",
+         [&] {
+             BattleState s = Position();
+             const BattleCard card = InHand(s, P, "plain40");
+             battle->ShowPosition(s);
+             return battle->PlayCard(P, card, 0, nullptr);
+         },
+         0.2, 0.27},
+        {"a double waits 0.4 s more",
+         [&] {
+             BattleState s = Position();
+             const BattleCard card = InHand(s, P, "dbl");
+             battle->ShowPosition(s);
+             return battle->PlayCard(P, card, 1, nullptr);
+         },
+         0.6, 0.67},
+        {"a dodge adds its banner (0.8 + 0.35 s)",
+         [&] {
+             BattleState s = Position(B);
+             const BattleCard card = InHand(s, B, "dodge");
+             battle->ShowPosition(s);
+             return battle->PlayCard(B, card, 1, nullptr);
+         },
          1.35, 1.42},
-        {"a move slides 0.3 s and rests 0.3 s", [&] { return probe->MovePlacement(Placed(P, "worst", 0, 5), 1); }, 0.58,
-         0.65},
+        // 0.4 s before the round's end, the rescue banner (0.8 + 0.35 s), the move sliding 0.3 s
+        // and resting 0.3 s, then the round's banner (2 + 0.35 s).
+        {"a move at the round's end slides 0.3 s and rests 0.3 s",
+         [&] {
+             BattleState s = Position();
+             Placed(s, P, "plain40", 0, 40);
+             Placed(s, B, "worst", 0, 5);
+             s.savePending[1] = true;
+             battle->ShowPosition(s);
+             return battle->ResolveRound();
+         },
+         4.45, 4.52},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,46 +206,47 @@ TEST_F(BattleEffects, DoubleCardDoublesItsOwnLineOrEveryDoubleLine) {
     Begin();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " into section " + std::to_string(c.section));
-        Placed(P, "plain40", 0, 40);
-        Placed(P, "plain30", 1, 30);
-        const Placement zero = Placed(P, "low", 1, 0);
-        Placed(P, "plain40", 2, 20);
-        Placed(B, "plain30", 1, 25);
+        BattleState s = Position();
+        Placed(s, P, "plain40", 0, 40);
+        Placed(s, P, "plain30", 1, 30);
+        const BattleCard zero = Placed(s, P, "low", 1, 0);
+        Placed(s, P, "plain40", 2, 20);
+        Placed(s, B, "plain30", 1, 25);
+        const BattleCard card = InHand(s, P, c.id);
+        battle->ShowPosition(s);
         floats.clear();
 
-        ASSERT_TRUE(Play(P, InHand(P, c.id), c.section));
+        ASSERT_TRUE(Play(P, card, c.section));
 
         EXPECT_EQ(Mults(P), c.mults);
         EXPECT_EQ(Sections(P), c.sections);
-        EXPECT_EQ(zero->points, 0);
+        EXPECT_EQ(At(zero).points, 0);
         EXPECT_EQ(Mults(B), (std::array<int, 4>{1, 1, 1, 1}));
         EXPECT_EQ(battle->SectionPoints(B, 1), 25) << "the opponent's cards are never doubled";
         EXPECT_EQ(ScoreProblem(), "");
         EXPECT_EQ(FloatTexts(P).back(), "x2");
-
-        for (int s = 0; s < 4; ++s) {
-            probe->Field(s).clear();
-            probe->SectionPoints(P, s) = probe->SectionPoints(B, s) = 0;
-            probe->SectionMult(P, s) = 1;
-        }
-        probe->RoundPoints(P) = probe->RoundPoints(B) = 0;
     }
 }
 
 TEST_F(BattleEffects, DoublingTwiceMakesFourForLaterCards) {
     Begin();
-    const Placement thirty = Placed(P, "plain30", 1, 30);
-    const Placement zero = Placed(P, "low", 1, 0);
+    BattleState s = Position();
+    const BattleCard thirty = Placed(s, P, "plain30", 1, 30);
+    const BattleCard zero = Placed(s, P, "low", 1, 0);
+    const BattleCard first = InHand(s, P, "dbl");
+    const BattleCard second = InHand(s, P, "dbl");
+    const BattleCard five = InHand(s, P, "five");
+    battle->ShowPosition(s);
 
-    ASSERT_TRUE(Play(P, InHand(P, "dbl"), 1));
-    EXPECT_EQ(thirty->points, 60);
-    ASSERT_TRUE(Play(P, InHand(P, "dbl"), 1));
-    EXPECT_EQ(thirty->points, 120);
-    EXPECT_EQ(zero->points, 0);
+    ASSERT_TRUE(Play(P, first, 1));
+    EXPECT_EQ(At(thirty).points, 60);
+    ASSERT_TRUE(Play(P, second, 1));
+    EXPECT_EQ(At(thirty).points, 120);
+    EXPECT_EQ(At(zero).points, 0);
     EXPECT_EQ(battle->SectionMult(P, 1), 4);
 
-    ASSERT_TRUE(Play(P, InHand(P, "five"), 1));
-    EXPECT_EQ(battle->Field(1).back()->points, 20);
+    ASSERT_TRUE(Play(P, five, 1));
+    EXPECT_EQ(At(five).points, 20);
     EXPECT_EQ(battle->SectionPoints(P, 1), 140);
     EXPECT_EQ(battle->RoundPoints(P), 140);
     EXPECT_EQ(battle->Total(P), 140);
@@ -193,45 +255,54 @@ TEST_F(BattleEffects, DoublingTwiceMakesFourForLaterCards) {
 
 TEST_F(BattleEffects, AnnulledSideStillDoublesItsMultiplierButGainsNothing) {
     Begin();
-    probe->Annulled(P) = true;
-    const Placement wiped = Placed(P, "plain30", 1, 0);
+    BattleState s = Position();
+    s.annulled[0] = true;
+    const BattleCard wiped = Placed(s, P, "plain30", 1, 0);
+    const BattleCard dbl = InHand(s, P, "dbl");
+    const BattleCard forty = InHand(s, P, "plain40");
+    battle->ShowPosition(s);
 
-    ASSERT_TRUE(Play(P, InHand(P, "dbl"), 1));
+    ASSERT_TRUE(Play(P, dbl, 1));
     EXPECT_EQ(battle->SectionMult(P, 1), 2);
-    EXPECT_EQ(wiped->points, 0);
+    EXPECT_EQ(At(wiped).points, 0);
     EXPECT_EQ(battle->RoundPoints(P), 0);
 
-    ASSERT_TRUE(Play(P, InHand(P, "plain40"), 1));
-    EXPECT_EQ(battle->Field(1).back()->points, 0);
+    ASSERT_TRUE(Play(P, forty, 1));
+    EXPECT_EQ(At(forty).points, 0);
     EXPECT_EQ(battle->RoundPoints(P), 0);
     EXPECT_EQ(FloatTexts(P).back(), "0");
 }
 
 TEST_F(BattleEffects, DodgeWipesTheOpponentsRoundButNotEarlierRounds) {
     Begin();
-    probe->Total(P) = 100;  // from earlier rounds
-    const Placement a = Placed(P, "plain40", 0, 40);
-    const Placement b = Placed(P, "plain30", 1, 30);
-    Placed(B, "plain40", 3, 5);
+    BattleState s = Position(B);
+    s.total[0] = 100;  // from earlier rounds
+    const BattleCard a = Placed(s, P, "plain40", 0, 40);
+    const BattleCard b = Placed(s, P, "plain30", 1, 30);
+    Placed(s, B, "plain40", 3, 5);
+    const BattleCard dodge = InHand(s, B, "dodge");
+    const BattleCard playerCard = InHand(s, P, "plain40");
+    const BattleCard botCard = InHand(s, B, "plain40");
+    battle->ShowPosition(s);
 
-    ASSERT_TRUE(Play(B, InHand(B, "dodge"), 2));
+    ASSERT_TRUE(Play(B, dodge, 2));
 
     EXPECT_TRUE(battle->Annulled(P));
     EXPECT_FALSE(battle->Annulled(B));
     EXPECT_EQ(Sections(P), (std::array<int64_t, 4>{0, 0, 0, 0}));
     EXPECT_EQ(battle->RoundPoints(P), 0);
     EXPECT_EQ(battle->Total(P), 100);
-    EXPECT_EQ(a->points, 0);
-    EXPECT_EQ(b->points, 0);
+    EXPECT_EQ(At(a).points, 0);
+    EXPECT_EQ(At(b).points, 0);
     EXPECT_EQ(battle->RoundPoints(B), 5);
     EXPECT_EQ(FloatTexts(B), (std::vector<std::string>{"0"}));
     EXPECT_TRUE(SawBanner("Dodged!"));
 
     // For the rest of the round the annulled side scores nothing; the other side scores on.
-    ASSERT_TRUE(Play(P, InHand(P, "plain40"), 0));
-    EXPECT_EQ(battle->Field(0).back()->points, 0);
-    ASSERT_TRUE(Play(B, InHand(B, "plain40"), 0));
-    EXPECT_EQ(battle->Field(0).back()->points, 40);
+    ASSERT_TRUE(PlayAs(P, playerCard, 0));
+    EXPECT_EQ(At(playerCard).points, 0);
+    ASSERT_TRUE(PlayAs(B, botCard, 0));
+    EXPECT_EQ(At(botCard).points, 40);
     EXPECT_EQ(battle->Total(P), 100);
     EXPECT_EQ(ScoreProblem(), "");
 }
@@ -250,18 +321,19 @@ TEST_F(BattleEffects, DodgeAnnulsUnlessTheOpponentIsAnnulledAlready) {
         SCOPED_TRACE(testing::Message() << "dodger annulled " << c.dodgerAnnulled << ", opponent annulled "
                                         << c.opponentAnnulled);
         banners.clear();
-        probe->Annulled(P) = c.dodgerAnnulled;
-        probe->Annulled(B) = c.opponentAnnulled;
-        const Placement target = Placed(B, "plain40", 0, c.opponentAnnulled ? 0 : 40);
+        BattleState s = Position();
+        s.annulled = {c.dodgerAnnulled, c.opponentAnnulled};
+        const BattleCard target = Placed(s, B, "plain40", 0, c.opponentAnnulled ? 0 : 40);
+        const BattleCard dodge = InHand(s, P, "dodge");
+        battle->ShowPosition(s);
 
-        ASSERT_TRUE(Play(P, InHand(P, "dodge"), 1));
+        ASSERT_TRUE(Play(P, dodge, 1));
 
         EXPECT_TRUE(battle->Annulled(B));
         EXPECT_EQ(battle->Annulled(P), c.dodgerAnnulled);
-        EXPECT_EQ(target->points, 0);
+        EXPECT_EQ(At(target).points, 0);
         EXPECT_EQ(battle->RoundPoints(B), 0);
         EXPECT_EQ(SawBanner("Dodged!"), c.banner);
-        for (int s = 0; s < 4; ++s) probe->Field(s).clear();
     }
 }
 
@@ -278,37 +350,39 @@ TEST_F(BattleEffects, GrabTakesFromThePileElseFromTheHand) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "pile " << c.pile << ", hand " << c.hand);
         banners.clear();
-        probe->Pile(P).clear();
-        probe->Hand(P).clear();
-        probe->Hand(B).clear();
-        for (int i = 0; i < c.pile; ++i) OnPile(P, "five");
-        for (int i = 0; i < c.hand; ++i) InHand(P, "plain30");
-        const std::vector<BattleCardPtr> pile = battle->Pile(P), hand = battle->Hand(P);
+        BattleState s = Position(B);
+        for (int i = 0; i < c.pile; ++i) OnPile(s, P, "five");
+        for (int i = 0; i < c.hand; ++i) InHand(s, P, "plain30");
+        const BattleCard grab = InHand(s, B, "grab");
+        const std::vector<BattleCard> pile = s.Pile(P), hand = s.Hand(P);
+        battle->ShowPosition(s);
 
-        ASSERT_TRUE(Play(B, InHand(B, "grab"), 1));
+        ASSERT_TRUE(Play(B, grab, 1));
 
         const size_t taken = c.pile + c.hand > 0 ? 1 : 0;
         ASSERT_EQ(battle->Hand(B).size(), taken);
         EXPECT_EQ(battle->Pile(P).size() + battle->Hand(P).size(), pile.size() + hand.size() - taken);
         if (taken) {
-            const BattleCardPtr got = battle->Hand(B).front();
+            const BattleCard got = battle->Hand(B).front();
             EXPECT_TRUE(Holds(c.fromHand ? hand : pile, got));
-            EXPECT_EQ(got->owner, B);
+            EXPECT_EQ(got.owner, B);
             EXPECT_EQ(battle->Pile(P).size(), pile.size() - (c.fromHand ? 0 : 1));
         }
         EXPECT_EQ(SawBanner("Grabbed!"), c.banner);
         EXPECT_EQ(CardPlacesProblem(), "");
-        for (int s = 0; s < 4; ++s) probe->Field(s).clear();
     }
 }
 
 TEST_F(BattleEffects, ShredderComesFromTheOwnPileOrThePlayerHearsThereIsNone) {
     Begin();
-    OnPile(P, "five");
-    const BattleCardPtr shredder = OnPile(P, "shredder");
-    OnPile(P, "plain40");
-    ASSERT_TRUE(Play(P, InHand(P, "shred"), 1));
-    EXPECT_EQ(battle->Hand(P), std::vector<BattleCardPtr>{shredder});
+    BattleState s = Position();
+    OnPile(s, P, "five");
+    const BattleCard shredder = OnPile(s, P, "shredder");
+    OnPile(s, P, "plain40");
+    const BattleCard shred = InHand(s, P, "shred");
+    battle->ShowPosition(s);
+    ASSERT_TRUE(Play(P, shred, 1));
+    EXPECT_EQ(battle->Hand(P), std::vector<BattleCard>{shredder});
     EXPECT_EQ(battle->Pile(P).size(), 2u);
     EXPECT_FALSE(Holds(battle->Pile(P), shredder));
     EXPECT_TRUE(SawBanner("Shredder on the way!"));
@@ -316,11 +390,12 @@ TEST_F(BattleEffects, ShredderComesFromTheOwnPileOrThePlayerHearsThereIsNone) {
     for (BattleSide side : {P, B}) {
         SCOPED_TRACE(side == P ? "player without a shredder" : "bot without a shredder");
         banners.clear();
-        probe->Pile(side).clear();
-        probe->Hand(side).clear();
-        OnPile(side, "five");
+        BattleState without = Position(side);
+        OnPile(without, side, "five");
+        const BattleCard card = InHand(without, side, "shred");
+        battle->ShowPosition(without);
         Engine::LogCapture log;
-        ASSERT_TRUE(Play(side, InHand(side, "shred"), 1));
+        ASSERT_TRUE(Play(side, card, 1));
         EXPECT_TRUE(battle->Hand(side).empty());
         EXPECT_EQ(battle->Pile(side).size(), 1u);
         EXPECT_FALSE(SawBanner("Shredder on the way!"));
@@ -330,28 +405,35 @@ TEST_F(BattleEffects, ShredderComesFromTheOwnPileOrThePlayerHearsThereIsNone) {
 
 TEST_F(BattleEffects, SeeShowsTheBotsHandToThePlayerOnly) {
     Begin();
+    BattleState s = Position(B);
+    const BattleCard botSee = InHand(s, B, "see");
+    const BattleCard playerSee = InHand(s, P, "see");
+    battle->ShowPosition(s);
     {
         Engine::LogCapture log;
-        ASSERT_TRUE(Play(B, InHand(B, "see"), 1));
+        ASSERT_TRUE(Play(B, botSee, 1));
         EXPECT_FALSE(battle->SeeBotHand());
         EXPECT_FALSE(log.Contains("[Toast]"));
     }
     Engine::LogCapture log;
-    ASSERT_TRUE(Play(P, InHand(P, "see"), 1));
+    ASSERT_TRUE(PlayAs(P, playerSee, 1));
     EXPECT_TRUE(battle->SeeBotHand());
     EXPECT_TRUE(log.Contains("[Toast] Opponent's hand revealed"));
 }
 
 TEST_F(BattleEffects, SwapAndSaveWaitForTheRoundsEnd) {
     Begin();
-    const Placement mine = Placed(P, "plain40", 0, 40);
-    ASSERT_TRUE(Play(B, InHand(B, "swapsave"), 2));
-    EXPECT_TRUE(probe->SwapPending(B));
-    EXPECT_TRUE(probe->SavePending(B));
-    EXPECT_FALSE(probe->SwapPending(P));
-    EXPECT_EQ(mine->section, 0);
+    BattleState s = Position(B);
+    const BattleCard mine = Placed(s, P, "plain40", 0, 40);
+    const BattleCard swapsave = InHand(s, B, "swapsave");
+    battle->ShowPosition(s);
+    ASSERT_TRUE(Play(B, swapsave, 2));
+    EXPECT_TRUE(battle->Shown().swapPending[1]);
+    EXPECT_TRUE(battle->Shown().savePending[1]);
+    EXPECT_FALSE(battle->Shown().swapPending[0]);
+    EXPECT_EQ(At(mine).section, 0);
     EXPECT_EQ(battle->SectionPoints(P, 0), 40);
-    EXPECT_EQ(battle->Field(2).back()->points, 8);
+    EXPECT_EQ(At(swapsave).points, 8);
 }
 
 TEST_F(BattleEffects, TakeOffersThePileInCatalogueOrderAndTakesThePick) {
@@ -359,11 +441,14 @@ TEST_F(BattleEffects, TakeOffersThePileInCatalogueOrderAndTakesThePick) {
     TestCardViewer* viewer = AddTestViewer();
     InstallPopups(viewer, nullptr);
     // Pile order differs from catalogue order (plain40, plain30, ..., bonus).
-    const BattleCardPtr bonus = OnPile(P, "bonus");
-    const BattleCardPtr thirty = OnPile(P, "plain30");
-    const BattleCardPtr forty = OnPile(P, "plain40");
+    BattleState s = Position();
+    const BattleCard bonus = OnPile(s, P, "bonus");
+    const BattleCard thirty = OnPile(s, P, "plain30");
+    const BattleCard forty = OnPile(s, P, "plain40");
+    const BattleCard take = InHand(s, P, "take");
+    battle->ShowPosition(s);
 
-    const Engine::RoutineHandle play = battle->StartRoutine(battle->PlayCard(P, InHand(P, "take"), 0, nullptr));
+    const Engine::RoutineHandle play = battle->StartRoutine(battle->PlayCard(P, take, 0, nullptr));
     ASSERT_TRUE(StepUntil([&] { return !viewer->calls.empty(); }, 10));
     EXPECT_TRUE(SawBanner("Pick a card from your pile"));
     const TestCardViewer::Call& call = viewer->calls.front();
@@ -380,8 +465,8 @@ TEST_F(BattleEffects, TakeOffersThePileInCatalogueOrderAndTakesThePick) {
 
     viewer->Choose(Def("plain30"));
     ASSERT_TRUE(StepUntil([&] { return !battle->IsRoutineRunning(play); }, 5));
-    EXPECT_EQ(battle->Hand(P), std::vector<BattleCardPtr>{thirty});
-    EXPECT_EQ(battle->Pile(P), (std::vector<BattleCardPtr>{bonus, forty}));
+    EXPECT_EQ(battle->Hand(P), std::vector<BattleCard>{thirty});
+    EXPECT_EQ(battle->Pile(P), (std::vector<BattleCard>{bonus, forty}));
     EXPECT_EQ(viewer->calls.size(), 1u);
 }
 
@@ -389,14 +474,17 @@ TEST_F(BattleEffects, TakeFromAOneCardPileOffersExactlyThatCard) {
     Begin();
     TestCardViewer* viewer = AddTestViewer();
     InstallPopups(viewer, nullptr);
-    const BattleCardPtr only = OnPile(P, "worst");
+    BattleState s = Position();
+    const BattleCard only = OnPile(s, P, "worst");
+    const BattleCard take = InHand(s, P, "take");
+    battle->ShowPosition(s);
 
-    const Engine::RoutineHandle play = battle->StartRoutine(battle->PlayCard(P, InHand(P, "take"), 2, nullptr));
+    const Engine::RoutineHandle play = battle->StartRoutine(battle->PlayCard(P, take, 2, nullptr));
     ASSERT_TRUE(StepUntil([&] { return !viewer->calls.empty(); }, 10));
     EXPECT_EQ(viewer->calls.front().cards, std::vector<const Data::CardDefinition*>{&Def("worst")});
     viewer->Choose(Def("worst"));
     ASSERT_TRUE(StepUntil([&] { return !battle->IsRoutineRunning(play); }, 5));
-    EXPECT_EQ(battle->Hand(P), std::vector<BattleCardPtr>{only});
+    EXPECT_EQ(battle->Hand(P), std::vector<BattleCard>{only});
     EXPECT_TRUE(battle->Pile(P).empty());
 }
 
@@ -404,10 +492,13 @@ TEST_F(BattleEffects, ClosingTheViewerTakesNothing) {
     Begin();
     TestCardViewer* viewer = AddTestViewer();
     InstallPopups(viewer, nullptr);
-    OnPile(P, "worst");
-    OnPile(P, "five");
+    BattleState s = Position();
+    OnPile(s, P, "worst");
+    OnPile(s, P, "five");
+    const BattleCard take = InHand(s, P, "take");
+    battle->ShowPosition(s);
 
-    const Engine::RoutineHandle play = battle->StartRoutine(battle->PlayCard(P, InHand(P, "take"), 2, nullptr));
+    const Engine::RoutineHandle play = battle->StartRoutine(battle->PlayCard(P, take, 2, nullptr));
     ASSERT_TRUE(StepUntil([&] { return !viewer->calls.empty(); }, 10));
     viewer->Close();
     ASSERT_TRUE(StepUntil([&] { return !battle->IsRoutineRunning(play); }, 5));
@@ -420,22 +511,29 @@ TEST_F(BattleEffects, TakeEndsWithoutACardWhenThePickHasLeftThePileOrThereIsNoVi
     Begin();
     {
         SCOPED_TRACE("the picked card has left the pile meanwhile");
-        TestCardViewer* viewer = AddTestViewer();
-        InstallPopups(viewer, nullptr);
-        OnPile(P, "worst");
-        OnPile(P, "five");
-        const Engine::RoutineHandle play = battle->StartRoutine(battle->PlayCard(P, InHand(P, "take"), 2, nullptr));
-        ASSERT_TRUE(StepUntil([&] { return !viewer->calls.empty(); }, 10));
-        probe->Pile(P).erase(probe->Pile(P).begin());
-        viewer->Choose(Def("worst"));
-        ASSERT_TRUE(StepUntil([&] { return !battle->IsRoutineRunning(play); }, 5));
-        EXPECT_TRUE(battle->Hand(P).empty());
-        EXPECT_EQ(battle->Pile(P).size(), 1u);
+        BattleState s = Position();
+        const BattleCard worst = OnPile(s, P, "worst");
+        OnPile(s, P, "five");
+        const BattleCard take = InHand(s, P, "take");
+        ASSERT_TRUE(UI::Battle::Play(s, P, take.uid, 2, nullptr));
+        ASSERT_EQ(s.choice, UI::BattleChoice::Take);
+        s.Pile(P).erase(std::find(s.Pile(P).begin(), s.Pile(P).end(), worst));
+        UI::BattleLog log;
+        ASSERT_TRUE(UI::Battle::AnswerTake(s, &Def("worst"), &log));
+        EXPECT_TRUE(s.Hand(P).empty());
+        EXPECT_EQ(s.Pile(P).size(), 1u);
+        EXPECT_EQ(s.choice, UI::BattleChoice::None);
+        ASSERT_FALSE(log.events.empty());
+        EXPECT_EQ(log.events.front().kind, UI::BattleEventKind::TakeDeclined);
     }
     {
         SCOPED_TRACE("no card viewer in the scene");
         InstallPopups(nullptr, nullptr);
-        ASSERT_TRUE(Play(P, InHand(P, "take"), 2));
+        BattleState s = Position();
+        OnPile(s, P, "five");
+        const BattleCard take = InHand(s, P, "take");
+        battle->ShowPosition(s);
+        ASSERT_TRUE(Play(P, take, 2));
         EXPECT_TRUE(battle->Hand(P).empty());
         EXPECT_EQ(battle->Pile(P).size(), 1u);
     }
@@ -443,31 +541,38 @@ TEST_F(BattleEffects, TakeEndsWithoutACardWhenThePickHasLeftThePileOrThereIsNoVi
 
 TEST_F(BattleEffects, BotTakesItsStrongestPileCardSilently) {
     Begin();
-    OnPile(B, "five");
-    const BattleCardPtr first75 = OnPile(B, "tie75");  // ties with plain40: the one nearer the top
-    OnPile(B, "plain40");
-    OnPile(B, "bonus");
+    BattleState s = Position(B);
+    OnPile(s, B, "five");
+    const BattleCard first75 = OnPile(s, B, "tie75");  // ties with plain40: the one nearer the top
+    OnPile(s, B, "plain40");
+    OnPile(s, B, "bonus");
+    const BattleCard take = InHand(s, B, "take");
+    battle->ShowPosition(s);
 
-    ASSERT_TRUE(Play(B, InHand(B, "take"), 0));
-    EXPECT_EQ(battle->Hand(B), std::vector<BattleCardPtr>{first75});
+    ASSERT_TRUE(Play(B, take, 0));
+    EXPECT_EQ(battle->Hand(B), std::vector<BattleCard>{first75});
     EXPECT_EQ(battle->Pile(B).size(), 3u);
     EXPECT_TRUE(banners.empty());
 }
 
 TEST_F(BattleEffects, TakeWithAnEmptyPileGivesAnUnusedCollectionCard) {
     Begin({"take", "plain40", "plain30"});
-    InHand(P, "plain40");
+    BattleState s = Position();
+    InHand(s, P, "plain40");
+    const BattleCard first = InHand(s, P, "take");
+    const BattleCard second = InHand(s, P, "take");
+    battle->ShowPosition(s);
 
     // plain30 is the only owned card not in use.
-    ASSERT_TRUE(Play(P, InHand(P, "take"), 0));
+    ASSERT_TRUE(Play(P, first, 0));
     EXPECT_TRUE(SawBanner("Pile's empty: here's a random card!"));
-    ASSERT_EQ(battle->Hand(P).size(), 2u);
-    EXPECT_EQ(battle->Hand(P).back()->def, &Def("plain30"));
-    EXPECT_EQ(battle->Hand(P).back()->owner, P);
+    ASSERT_EQ(battle->Hand(P).size(), 3u);
+    EXPECT_EQ(battle->Hand(P).back().def, &Def("plain30"));
+    EXPECT_EQ(battle->Hand(P).back().owner, P);
 
     // Now every owned card is in use: the next take finds nothing.
     banners.clear();
-    ASSERT_TRUE(Play(P, InHand(P, "take"), 0));
+    ASSERT_TRUE(Play(P, second, 0));
     EXPECT_FALSE(SawBanner("Pile's empty: here's a random card!"));
     EXPECT_EQ(battle->Hand(P).size(), 2u);
     EXPECT_TRUE(battle->Pile(P).empty());
@@ -476,29 +581,35 @@ TEST_F(BattleEffects, TakeWithAnEmptyPileGivesAnUnusedCollectionCard) {
 TEST_F(BattleEffects, BotsTakeWithAnEmptyPileDrawsOnTheWholeCatalogue) {
     Begin({"take"});
     // The bot holds every card but one, which the player does not own: that one is its only choice.
+    BattleState s = Position(B);
     for (const TestCard& c : EffectCards())
-        if (c.id != "take" && c.id != "dodge") InHand(B, c.id);
-    const size_t held = battle->Hand(B).size();
+        if (c.id != "take" && c.id != "dodge") InHand(s, B, c.id);
+    const size_t held = s.Hand(B).size();
+    const BattleCard take = InHand(s, B, "take");
+    battle->ShowPosition(s);
 
-    ASSERT_TRUE(Play(B, InHand(B, "take"), 0));
+    ASSERT_TRUE(Play(B, take, 0));
     ASSERT_EQ(battle->Hand(B).size(), held + 1);
-    EXPECT_EQ(battle->Hand(B).back()->def, &Def("dodge"));
-    EXPECT_EQ(battle->Hand(B).back()->owner, B);
+    EXPECT_EQ(battle->Hand(B).back().def, &Def("dodge"));
+    EXPECT_EQ(battle->Hand(B).back().owner, B);
     EXPECT_TRUE(SawBanner("Pile's empty: here's a random card!"));
 }
 
 TEST_F(BattleEffects, AnotherReplacesThePileWithAsManyUnusedOwnedCardsAsThereAre) {
     // Owned: the seven cards in use below and three more; the rest of the catalogue is not owned.
     Begin({"another", "five", "plain40", "plain30", "tie75", "bonus", "worst", "see", "shred", "dbl"});
-    for (const char* id : {"five", "plain40", "plain30", "tie75", "bonus"}) OnPile(P, id);
-    InHand(P, "worst");
+    BattleState s = Position();
+    for (const char* id : {"five", "plain40", "plain30", "tie75", "bonus"}) OnPile(s, P, id);
+    InHand(s, P, "worst");
+    const BattleCard another = InHand(s, P, "another");
+    battle->ShowPosition(s);
 
-    ASSERT_TRUE(Play(P, InHand(P, "another"), 1));
+    ASSERT_TRUE(Play(P, another, 1));
 
     std::set<std::string> pileIds;
-    for (const BattleCardPtr& card : battle->Pile(P)) {
-        pileIds.insert(card->def->id);
-        EXPECT_EQ(card->owner, P);
+    for (const BattleCard& card : battle->Pile(P)) {
+        pileIds.insert(card.def->id);
+        EXPECT_EQ(card.owner, P);
     }
     EXPECT_EQ(battle->Pile(P).size(), 3u);
     EXPECT_EQ(pileIds, (std::set<std::string>{"see", "shred", "dbl"}));
@@ -507,46 +618,55 @@ TEST_F(BattleEffects, AnotherReplacesThePileWithAsManyUnusedOwnedCardsAsThereAre
 
 TEST_F(BattleEffects, AnotherWithNothingFreeKeepsThePile) {
     Begin({"another", "five", "plain40"});
-    OnPile(P, "five");
-    OnPile(P, "plain40");
-    const std::vector<BattleCardPtr> pile = battle->Pile(P);
+    BattleState s = Position();
+    OnPile(s, P, "five");
+    OnPile(s, P, "plain40");
+    const BattleCard another = InHand(s, P, "another");
+    const std::vector<BattleCard> pile = s.Pile(P);
+    battle->ShowPosition(s);
 
-    ASSERT_TRUE(Play(P, InHand(P, "another"), 1));
+    ASSERT_TRUE(Play(P, another, 1));
     EXPECT_EQ(battle->Pile(P), pile);
     EXPECT_FALSE(SawBanner("Fresh pile!"));
 }
 
 TEST_F(BattleEffects, PlayerSaveMovesTheChosenCardEvenToALowerScore) {
     Begin();
-    const Placement mine = Placed(P, "plain40", 0, 40);
-    const Placement other = Placed(P, "plain30", 1, 30);
-    const Placement theirs = Placed(B, "plain40", 0, 40);
+    // The player trails 1–2, so the save card queued this round is used at its end.
+    BattleState s = Position();
+    const BattleCard mine = Placed(s, P, "plain40", 0, 40);
+    const BattleCard other = Placed(s, P, "plain30", 1, 30);
+    const BattleCard theirs = Placed(s, B, "plain40", 0, 40);
+    Placed(s, B, "five", 2, 5);
+    Placed(s, B, "five", 3, 5);
+    s.savePending[0] = true;
+    battle->ShowPosition(s);
     floats.clear();
 
-    const Engine::RoutineHandle save = battle->StartRoutine(probe->PlayerSaveCard());
-    host.Step();
-    EXPECT_TRUE(battle->SaveSelecting());
+    const Engine::RoutineHandle resolve = battle->StartRoutine(battle->ResolveRound());
+    ASSERT_TRUE(StepUntil([&] { return battle->SaveSelecting(); }, 5));
+    EXPECT_TRUE(SawBanner("Rescue!"));
     EXPECT_TRUE(battle->View().promptShown);
     EXPECT_EQ(battle->View().promptText, "Pick one of your cards to move");
 
-    battle->OnPlacementClicked(theirs);  // the bot's card cannot be chosen
-    EXPECT_EQ(battle->SaveChosen(), nullptr);
-    battle->OnPlacementClicked(other);
-    battle->OnPlacementClicked(mine);  // a later tap replaces the choice
-    EXPECT_EQ(battle->SaveChosen(), mine);
+    battle->OnPlacementClicked(theirs.uid);  // the bot's card cannot be chosen
+    EXPECT_EQ(battle->SaveChosen(), 0);
+    battle->OnPlacementClicked(other.uid);
+    battle->OnPlacementClicked(mine.uid);  // a later tap replaces the choice
+    EXPECT_EQ(battle->SaveChosen(), mine.uid);
     EXPECT_EQ(battle->View().promptText, "Now pick a section for it");
     battle->OnSectionClicked(0);  // where it lies already
     EXPECT_TRUE(battle->SaveSelecting());
 
     battle->OnSectionClicked(3);
-    ASSERT_TRUE(StepUntil([&] { return !battle->IsRoutineRunning(save); }, 5));
-    EXPECT_EQ(mine->section, 3);
-    EXPECT_EQ(mine->points, 5);
+    ASSERT_TRUE(StepUntil([&] { return !battle->IsRoutineRunning(resolve); }, 10));
+    EXPECT_EQ(At(mine).section, 3);
+    EXPECT_EQ(At(mine).points, 5);
     EXPECT_EQ(battle->SectionPoints(P, 0), 0);
     EXPECT_EQ(battle->SectionPoints(P, 3), 5);
     EXPECT_EQ(battle->RoundPoints(P), 35);
     EXPECT_EQ(battle->Total(P), 35);
-    EXPECT_EQ(theirs->section, 0);
+    EXPECT_EQ(At(theirs).section, 0);
     EXPECT_EQ(FloatTexts(P), std::vector<std::string>{"+5"});
     EXPECT_FALSE(battle->SaveSelecting());
     EXPECT_FALSE(battle->View().promptShown);
@@ -556,23 +676,40 @@ TEST_F(BattleEffects, PlayerSaveMovesTheChosenCardEvenToALowerScore) {
 
 TEST_F(BattleEffects, PlayerSaveEndsWithoutAMoveWhenSkippedOrWithoutOwnCards) {
     Begin();
-    // No card of the player's on the field: the choice does not even open.
-    Placed(B, "plain40", 0, 40);
-    const Engine::RoutineHandle none = battle->StartRoutine(probe->PlayerSaveCard());
-    EXPECT_FALSE(battle->IsRoutineRunning(none));
-    EXPECT_FALSE(battle->SaveSelecting());
-    EXPECT_FALSE(battle->View().promptShown);
-
-    const Placement mine = Placed(P, "plain40", 0, 40);
-    const Engine::RoutineHandle save = battle->StartRoutine(probe->PlayerSaveCard());
-    host.Step();
-    battle->OnPlacementClicked(mine);
-    battle->OnPromptSkip();
-    ASSERT_TRUE(StepUntil([&] { return !battle->IsRoutineRunning(save); }, 2));
-    EXPECT_EQ(mine->section, 0);
-    EXPECT_EQ(battle->SectionPoints(P, 0), 40);
-    EXPECT_FALSE(battle->View().promptShown);
-    EXPECT_EQ(battle->SaveChosen(), nullptr);
+    {
+        SCOPED_TRACE("no card of the player's on the field: the choice does not even open");
+        BattleState s = Position();
+        Placed(s, B, "plain40", 0, 40);
+        s.savePending[0] = true;
+        battle->ShowPosition(s);
+        bool prompted = false;
+        const Engine::RoutineHandle resolve = battle->StartRoutine(battle->ResolveRound());
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                prompted = prompted || battle->SaveSelecting() || battle->View().promptShown;
+                return !battle->IsRoutineRunning(resolve);
+            },
+            10));
+        EXPECT_TRUE(SawBanner("Rescue!"));
+        EXPECT_FALSE(prompted);
+    }
+    {
+        SCOPED_TRACE("skipped");
+        BattleState s = Position();
+        const BattleCard mine = Placed(s, P, "plain40", 0, 40);
+        Placed(s, B, "plain40", 0, 50);
+        s.savePending[0] = true;
+        battle->ShowPosition(s);
+        const Engine::RoutineHandle resolve = battle->StartRoutine(battle->ResolveRound());
+        ASSERT_TRUE(StepUntil([&] { return battle->SaveSelecting(); }, 5));
+        battle->OnPlacementClicked(mine.uid);
+        battle->OnPromptSkip();
+        ASSERT_TRUE(StepUntil([&] { return !battle->IsRoutineRunning(resolve); }, 10));
+        EXPECT_EQ(At(mine).section, 0);
+        EXPECT_EQ(battle->SectionPoints(P, 0), 40);
+        EXPECT_FALSE(battle->View().promptShown);
+        EXPECT_EQ(battle->SaveChosen(), 0);
+    }
 }
 
 TEST_F(BattleEffects, BotSaveMovesOnlyForAStrictGain) {
@@ -593,40 +730,42 @@ TEST_F(BattleEffects, BotSaveMovesOnlyForAStrictGain) {
     Begin();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Placement> placed;
+        // The player leads every section by far, so the bot's save is used and changes nothing else.
+        BattleState s = Position();
+        for (int section = 0; section < 4; ++section) Placed(s, P, "five", section, 1000);
+        std::vector<BattleCard> placed;
         for (const auto& [id, section] : c.cards)
-            placed.push_back(Placed(B, id, section, UI::BattleRules::Points(Def(id), section)));
-        std::vector<int> before;
-        for (const Placement& p : placed) before.push_back(p->section);
-        probe->Annulled(B) = false;
+            placed.push_back(Placed(s, B, id, section, UI::BattleRules::Points(Def(id), section)));
+        s.savePending[1] = true;
 
-        ASSERT_TRUE(RunToEnd(probe->BotSaveCard()));
+        UI::Battle::ResolveRound(s, nullptr);
 
-        for (size_t i = 0; i < placed.size(); ++i)
-            EXPECT_EQ(placed[i]->section, static_cast<int>(i) == c.moved ? c.to : before[i]) << "card " << i;
-        EXPECT_EQ(ScoreProblem(), "");
-        for (int s = 0; s < 4; ++s) {
-            probe->Field(s).clear();
-            probe->SectionPoints(B, s) = 0;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const BattlePlacement* p = s.FindPlacement(placed[i].uid);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->section, static_cast<int>(i) == c.moved ? c.to : c.cards[i].second) << "card " << i;
         }
-        probe->RoundPoints(B) = 0;
+        battle->ShowPosition(s);
+        EXPECT_EQ(ScoreProblem(), "");
     }
 }
 
 TEST_F(BattleEffects, SwapSendsTheOpponentsLastCardToItsWorstOtherSection) {
     Begin();
     // The bot's last card sits in its worst section already: it goes to the worst of the others.
-    Placed(B, "plain40", 1, 10);
-    const Placement last = Placed(B, "worst", 0, 5);
-    probe->LastPlaced(B) = last;
-    Placed(P, "five", 2, 5);
-    probe->SwapPending(P) = true;
+    BattleState s = Position();
+    Placed(s, B, "plain40", 1, 10);
+    const BattleCard last = Placed(s, B, "worst", 0, 5);
+    s.lastPlaced[1] = last.uid;
+    Placed(s, P, "five", 2, 5);
+    s.swapPending[0] = true;
+    battle->ShowPosition(s);
     ASSERT_TRUE(battle->IsLosing(P));
 
-    ASSERT_TRUE(RunToEnd(probe->ResolveRound()));
+    ASSERT_TRUE(RunToEnd(battle->ResolveRound()));
 
-    EXPECT_EQ(last->section, 3);
-    EXPECT_EQ(last->points, 20);
+    EXPECT_EQ(At(last).section, 3);
+    EXPECT_EQ(At(last).points, 20);
     EXPECT_EQ(battle->SectionPoints(B, 0), 0);
     EXPECT_EQ(battle->SectionPoints(B, 3), 20);
     ASSERT_GE(banners.size(), 2u);
@@ -636,10 +775,12 @@ TEST_F(BattleEffects, SwapSendsTheOpponentsLastCardToItsWorstOtherSection) {
 
 TEST_F(BattleEffects, SwapWithoutAnOpposingCardThisRoundDoesNothing) {
     Begin();
-    Placed(B, "plain40", 0, 40);  // laid by hand: the bot has no last card this round
-    probe->SwapPending(P) = true;
+    BattleState s = Position();
+    Placed(s, B, "plain40", 0, 40);  // laid by hand: the bot has no last card this round
+    s.swapPending[0] = true;
+    battle->ShowPosition(s);
     ASSERT_TRUE(battle->IsLosing(P));
-    ASSERT_TRUE(RunToEnd(probe->ResolveRound()));
+    ASSERT_TRUE(RunToEnd(battle->ResolveRound()));
     EXPECT_FALSE(SawBanner("Swap!"));
     EXPECT_EQ(battle->SectionPoints(B, 0), 40);
 }
@@ -647,20 +788,22 @@ TEST_F(BattleEffects, SwapWithoutAnOpposingCardThisRoundDoesNothing) {
 TEST_F(BattleEffects, EachSidesSaveLooksAtTheScoreAsItStandsThen) {
     Begin();
     // The player trails 1–2 and rescues first; that puts the bot behind, so the bot's rescue follows.
-    const Placement mine = Placed(P, "worst", 0, 5);
-    const Placement theirs = Placed(B, "plain40", 1, 10);
-    Placed(B, "five", 2, 5);
-    probe->SavePending(P) = probe->SavePending(B) = true;
+    BattleState s = Position();
+    const BattleCard mine = Placed(s, P, "worst", 0, 5);
+    const BattleCard theirs = Placed(s, B, "plain40", 1, 10);
+    Placed(s, B, "five", 2, 5);
+    s.savePending = {true, true};
+    battle->ShowPosition(s);
 
-    const Engine::RoutineHandle resolve = battle->StartRoutine(probe->ResolveRound());
+    const Engine::RoutineHandle resolve = battle->StartRoutine(battle->ResolveRound());
     ASSERT_TRUE(StepUntil([&] { return battle->SaveSelecting(); }, 5));
-    battle->OnPlacementClicked(mine);
+    battle->OnPlacementClicked(mine.uid);
     battle->OnSectionClicked(1);
     ASSERT_TRUE(StepUntil([&] { return !battle->IsRoutineRunning(resolve); }, 20));
 
-    EXPECT_EQ(mine->section, 1);
-    EXPECT_EQ(theirs->section, 0);
-    EXPECT_EQ(theirs->points, 40);
+    EXPECT_EQ(At(mine).section, 1);
+    EXPECT_EQ(At(theirs).section, 0);
+    EXPECT_EQ(At(theirs).points, 40);
     EXPECT_EQ(banners, (std::vector<std::string>{"Rescue!", "Rescue!", "Your opponent takes the round\nSections: 1 – 2"}));
     EXPECT_EQ(battle->RoundsWon(B), 1);
     EXPECT_EQ(ScoreProblem(), "");
@@ -669,13 +812,15 @@ TEST_F(BattleEffects, EachSidesSaveLooksAtTheScoreAsItStandsThen) {
 TEST_F(BattleEffects, RoundEndMovesWaitUntilTheirSideIsBehind) {
     Begin();
     // The player leads: the player's swap and save are not used.
-    Placed(P, "plain40", 0, 40);
-    const Placement last = Placed(B, "worst", 0, 5);
-    probe->LastPlaced(B) = last;
-    probe->SwapPending(P) = probe->SavePending(P) = true;
+    BattleState s = Position();
+    Placed(s, P, "plain40", 0, 40);
+    const BattleCard last = Placed(s, B, "worst", 0, 5);
+    s.lastPlaced[1] = last.uid;
+    s.swapPending[0] = s.savePending[0] = true;
+    battle->ShowPosition(s);
 
-    ASSERT_TRUE(RunToEnd(probe->ResolveRound()));
-    EXPECT_EQ(last->section, 0);
+    ASSERT_TRUE(RunToEnd(battle->ResolveRound()));
+    EXPECT_EQ(At(last).section, 0);
     EXPECT_FALSE(SawBanner("Swap!"));
     EXPECT_FALSE(SawBanner("Rescue!"));
     EXPECT_EQ(battle->RoundsWon(P), 1);
@@ -683,15 +828,17 @@ TEST_F(BattleEffects, RoundEndMovesWaitUntilTheirSideIsBehind) {
 
 TEST_F(BattleEffects, BotSaveAtRoundEndWhenBehind) {
     Begin();
-    Placed(P, "plain40", 0, 40);
-    Placed(P, "plain40", 1, 10);
-    const Placement mine = Placed(B, "worst", 0, 5);
-    probe->SavePending(B) = true;
+    BattleState s = Position();
+    Placed(s, P, "plain40", 0, 40);
+    Placed(s, P, "plain40", 1, 10);
+    const BattleCard mine = Placed(s, B, "worst", 0, 5);
+    s.savePending[1] = true;
+    battle->ShowPosition(s);
 
-    ASSERT_TRUE(RunToEnd(probe->ResolveRound()));
+    ASSERT_TRUE(RunToEnd(battle->ResolveRound()));
     EXPECT_TRUE(SawBanner("Rescue!"));
-    EXPECT_EQ(mine->section, 1);
-    EXPECT_EQ(mine->points, 40);
+    EXPECT_EQ(At(mine).section, 1);
+    EXPECT_EQ(At(mine).points, 40);
     // Now the bot has section 1 (40 to 10) and the player section 0: level, points decide.
     EXPECT_EQ(banners.back(), "You win the round!\nSections: 1 – 1\nPoints: 50 – 40");
     EXPECT_EQ(battle->RoundsWon(P), 1);

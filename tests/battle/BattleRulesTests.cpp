@@ -160,8 +160,8 @@ TEST(BattleRulesTest, ShuffleDrawsOncePerPositionFromTheEnd) {
     for (int size : {0, 1, 2, 5, 16}) {
         std::vector<int> list(static_cast<size_t>(size));
         std::iota(list.begin(), list.end(), 0);
-        Engine::Random rng(1234);
-        Engine::Random replay(1234);
+        BattleRandom rng(1234);
+        BattleRandom replay(1234);
         BattleRules::Shuffle(list, rng);
 
         // Fisher–Yates: position i swaps with Next(i + 1), for i from the end down to 1.

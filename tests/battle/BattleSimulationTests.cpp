@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleSimulation.hpp"
 #include "boot/GameServices.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Time.hpp"
@@ -17,6 +16,7 @@
 #include "engine/platform/Resources.hpp"
 #include "engine/platform/TestHost.hpp"
 #include "localization/Loc.hpp"
+#include "ui/battle/BattleTableSimulation.hpp"
 #include "ui/cards/CardArtCache.hpp"
 
 namespace Tavolin::Tests {
@@ -24,7 +24,8 @@ namespace {
 
 using UI::BattleController;
 using UI::BattleSide;
-using UI::BattleSimulation;
+using BattleSimulation = UI::BattleTableSimulation;
+using Style = UI::AutoPlayer::Style;
 
 class BattleSimulationTest : public ::testing::Test {
 protected:
@@ -49,7 +50,7 @@ protected:
         EXPECT_TRUE(sim.Prepare(error)) << error;
         std::vector<std::vector<int64_t>> results;
         for (int i = 0; i < battles && error.empty(); ++i) {
-            BattleSimulation::Battle battle;
+            BattleSimulation::Result battle;
             EXPECT_TRUE(sim.Play(battle, error)) << error;
             results.push_back({battle.outcome, battle.playerTotal, battle.botTotal});
         }
@@ -64,9 +65,9 @@ std::string DescribeField(const BattleController& b) {
     std::string text;
     for (int section = 0; section < 4; ++section) {
         text += "\n  section " + std::to_string(section) + ":";
-        for (const auto& p : b.Field(section))
-            text += " " + p->card->def->id + (p->card->owner == BattleSide::Player ? "(player " : "(bot ") +
-                    std::to_string(p->points) + ")";
+        for (const UI::BattlePlacement& p : b.Field(section))
+            text += " " + p.card.def->id + (p.card.owner == BattleSide::Player ? "(player " : "(bot ") +
+                    std::to_string(p.points) + ")";
     }
     return text;
 }
@@ -74,21 +75,21 @@ std::string DescribeField(const BattleController& b) {
 // The relations every frame of a battle must keep: section sums, round sums, the battle total
 // against the rounds already played, and every card in exactly one place.
 void ExpectConsistent(const BattleController& b, const std::map<BattleSide, int64_t>& earlierRounds) {
-    std::set<const UI::BattleCard*> seen;
-    const auto place = [&](const UI::BattleCardPtr& card) {
-        EXPECT_TRUE(seen.insert(card.get()).second) << "card " << card->def->id << " is in two places";
+    std::set<int> seen;
+    const auto place = [&](const UI::BattleCard& card) {
+        EXPECT_TRUE(seen.insert(card.uid).second) << "card " << card.def->id << " is in two places";
     };
     for (BattleSide side : {BattleSide::Player, BattleSide::Bot}) {
-        for (const auto& card : b.Pile(side)) place(card);
-        for (const auto& card : b.Hand(side)) {
+        for (const UI::BattleCard& card : b.Pile(side)) place(card);
+        for (const UI::BattleCard& card : b.Hand(side)) {
             place(card);
-            EXPECT_EQ(card->owner, side);
+            EXPECT_EQ(card.owner, side);
         }
         int64_t round = 0;
         for (int section = 0; section < 4; ++section) {
             int64_t laid = 0;
-            for (const auto& p : b.Field(section))
-                if (p->card->owner == side) laid += p->points;
+            for (const UI::BattlePlacement& p : b.Field(section))
+                if (p.card.owner == side) laid += p.points;
             EXPECT_EQ(b.SectionPoints(side, section), laid) << "section " << section << DescribeField(b);
             round += b.SectionPoints(side, section);
         }
@@ -96,15 +97,14 @@ void ExpectConsistent(const BattleController& b, const std::map<BattleSide, int6
         EXPECT_EQ(b.Total(side), earlierRounds.at(side) + b.RoundPoints(side));
     }
     for (int section = 0; section < 4; ++section)
-        for (const auto& p : b.Field(section)) {
-            place(p->card);
-            EXPECT_EQ(p->section, section);
+        for (const UI::BattlePlacement& p : b.Field(section)) {
+            place(p.card);
+            EXPECT_EQ(p.section, section);
         }
 }
 
 TEST_F(BattleSimulationTest, BookkeepingHoldsAtEveryFrameOfWholeBattles) {
-    for (auto style : {UI::BattleAutoPlayer::Style::Greedy, UI::BattleAutoPlayer::Style::Random,
-                       UI::BattleAutoPlayer::Style::Mirror}) {
+    for (auto style : {Style::Greedy, Style::Random, Style::Mirror}) {
         Engine::World::Reset();
         BattleSimulation sim(host, {.seed = 11, .style = style});
         std::string error;
@@ -112,7 +112,7 @@ TEST_F(BattleSimulationTest, BookkeepingHoldsAtEveryFrameOfWholeBattles) {
         for (int i = 0; i < 6 && !HasFailure(); ++i) {
             std::map<BattleSide, int64_t> earlier{{BattleSide::Player, 0}, {BattleSide::Bot, 0}};
             int round = 0;
-            BattleSimulation::Battle result;
+            BattleSimulation::Result result;
             const bool ended = sim.Play(result, error, [&](const BattleController& battle) {
                 if (HasFailure()) return;
                 if (battle.Round() != round) {
@@ -129,7 +129,7 @@ TEST_F(BattleSimulationTest, BookkeepingHoldsAtEveryFrameOfWholeBattles) {
 }
 
 TEST_F(BattleSimulationTest, SeedReplaysTheSameBattlesAtAnyFrameLength) {
-    BattleSimulation::Options options{.seed = 5, .style = UI::BattleAutoPlayer::Style::Greedy};
+    BattleSimulation::Options options{.seed = 5, .style = Style::Greedy};
     const auto longFrames = PlayAll(Engine::Time::MaximumDeltaTime, options, 4);
     Engine::World::Reset();
     const auto gameFrames = PlayAll(1.0 / 60.0, options, 4);
@@ -137,8 +137,7 @@ TEST_F(BattleSimulationTest, SeedReplaysTheSameBattlesAtAnyFrameLength) {
 }
 
 TEST_F(BattleSimulationTest, EveryAutomaticPlayerFinishesItsBattles) {
-    for (auto style : {UI::BattleAutoPlayer::Style::Greedy, UI::BattleAutoPlayer::Style::Random,
-                       UI::BattleAutoPlayer::Style::Mirror}) {
+    for (auto style : {Style::Greedy, Style::Random, Style::Mirror}) {
         const auto results = PlayAll(Engine::Time::MaximumDeltaTime, {.seed = 3, .style = style}, 5);
         ASSERT_EQ(results.size(), 5u);
         int64_t played = 0;
@@ -159,7 +158,7 @@ TEST_F(BattleSimulationTest, SoundRecordHoldsOnlyTheBattleBeingPlayed) {
     size_t previousBattle = 0;
     for (int i = 0; i < 3; ++i) {
         size_t firstFrame = 0;
-        BattleSimulation::Battle battle;
+        BattleSimulation::Result battle;
         ASSERT_TRUE(sim.Play(battle, error, [&](const BattleController&) {
             if (firstFrame == 0) firstFrame = record->Plays().size() + 1;  // +1: seen, even when empty
         })) << error;

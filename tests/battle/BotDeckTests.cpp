@@ -38,7 +38,7 @@ struct Opening {
     std::vector<int> indexes;
 };
 
-Opening ReplayOpening(Engine::Random& rng, int poolCount) {
+Opening ReplayOpening(BattleRandom& rng, int poolCount) {
     Opening opening;
     opening.ratio = rng.NextDouble();
     std::set<int> seen;
@@ -56,15 +56,15 @@ std::vector<const CardDefinition*> DeckOf(const std::vector<CardDefinition>& car
 }
 
 // Both generators have made the same number of draws.
-void ExpectInStep(Engine::Random& a, Engine::Random& b) {
+void ExpectInStep(BattleRandom& a, BattleRandom& b) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(a.Next(1 << 30), b.Next(1 << 30));
 }
 
 TEST(BotDeckTest, SmallCataloguesAreTheDeckAsTheyStand) {
     for (int size : {16, 10, 0}) {
         const std::vector<CardDefinition> cards = Catalogue(std::vector<int>(static_cast<size_t>(size), 50));
-        Engine::Random rng(7);
-        Engine::Random untouched(7);
+        BattleRandom rng(7);
+        BattleRandom untouched(7);
         EXPECT_EQ(BattleRules::BuildBotDeck(cards, 800, rng), Pointers(cards)) << size;
         ExpectInStep(rng, untouched);
     }
@@ -74,8 +74,8 @@ TEST(BotDeckTest, NullEntriesAreLeftOutOfThePool) {
     const std::vector<CardDefinition> cards = Catalogue(std::vector<int>(16, 50));
     std::vector<const CardDefinition*> withGaps = Pointers(cards);
     for (size_t at : {0u, 5u, 9u, 18u}) withGaps.insert(withGaps.begin() + static_cast<std::ptrdiff_t>(at), nullptr);
-    Engine::Random rng(7);
-    Engine::Random untouched(7);
+    BattleRandom rng(7);
+    BattleRandom untouched(7);
     EXPECT_EQ(BattleRules::BuildBotDeck(withGaps, 800, rng), Pointers(cards));
     ExpectInStep(rng, untouched);
 }
@@ -83,11 +83,11 @@ TEST(BotDeckTest, NullEntriesAreLeftOutOfThePool) {
 TEST(BotDeckTest, FirstDrawCloseEnoughIsKeptWithoutReplacements) {
     const std::vector<CardDefinition> cards = Catalogue(std::vector<int>(40, 10));
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-        Engine::Random replay(seed);
+        BattleRandom replay(seed);
         const Opening opening = ReplayOpening(replay, 40);
         // A player power whose target is the drawn deck's own power, 160.
         const auto playerPower = std::llround(160 / (0.95 + 0.25 * opening.ratio));
-        Engine::Random rng(seed);
+        BattleRandom rng(seed);
         EXPECT_EQ(BattleRules::BuildBotDeck(cards, playerPower, rng), DeckOf(cards, opening.indexes)) << seed;
         ExpectInStep(rng, replay);
     }
@@ -100,7 +100,7 @@ TEST(BotDeckTest, EachAttemptDrawsTheSlotBeforeTheCandidate) {
     powers.push_back(0);
     const std::vector<CardDefinition> cards = Catalogue(powers);
     for (std::uint32_t seed = 1; seed < 200; ++seed) {
-        Engine::Random replay(seed);
+        BattleRandom replay(seed);
         Opening opening = ReplayOpening(replay, 17);
         if (std::find(opening.indexes.begin(), opening.indexes.end(), 16) != opening.indexes.end()) continue;
         if (opening.ratio < 0.2 || opening.ratio > 0.8) continue;  // 150 well inside the band
@@ -113,7 +113,7 @@ TEST(BotDeckTest, EachAttemptDrawsTheSlotBeforeTheCandidate) {
         }
         opening.indexes[static_cast<size_t>(slot)] = 16;
 
-        Engine::Random rng(seed);
+        BattleRandom rng(seed);
         const std::vector<const CardDefinition*> deck = BattleRules::BuildBotDeck(cards, playerPower, rng);
         EXPECT_EQ(deck, DeckOf(cards, opening.indexes)) << seed;
         EXPECT_EQ(BattleRules::Power(deck), 150);
@@ -128,10 +128,10 @@ TEST(BotDeckTest, PlayerPowerZeroStopsOnlyAtZero) {
     std::vector<int> powers;
     for (int p = 1; p <= 30; ++p) powers.push_back(p);
     const std::vector<CardDefinition> cards = Catalogue(powers);
-    Engine::Random replay(11);
+    BattleRandom replay(11);
     ReplayOpening(replay, 30);
     for (int draw = 0; draw < 2 * (4000 + 3000); ++draw) replay.Next(2);
-    Engine::Random rng(11);
+    BattleRandom rng(11);
     const std::vector<const CardDefinition*> deck = BattleRules::BuildBotDeck(cards, 0, rng);
     ExpectInStep(rng, replay);
     // Replacements only ever lowered the power: the sixteen weakest cards.
@@ -141,7 +141,7 @@ TEST(BotDeckTest, PlayerPowerZeroStopsOnlyAtZero) {
     std::vector<int> withDodges(24, 0);
     withDodges.insert(withDodges.end(), powers.begin(), powers.end());
     const std::vector<CardDefinition> mixed = Catalogue(withDodges);
-    Engine::Random again(11);
+    BattleRandom again(11);
     EXPECT_EQ(BattleRules::Power(BattleRules::BuildBotDeck(mixed, 0, again)), 0);
 }
 
@@ -151,7 +151,7 @@ TEST(BotDeckTest, DecksLandInThePowerBand) {
     const std::vector<CardDefinition> cards = Catalogue(powers);
     for (std::int64_t playerPower : {400, 1600, 2900}) {
         for (std::uint32_t seed : {5u, 6u, 7u, 8u}) {
-            Engine::Random rng(seed);
+            BattleRandom rng(seed);
             const std::vector<const CardDefinition*> deck = BattleRules::BuildBotDeck(cards, playerPower, rng);
             ASSERT_EQ(deck.size(), 16u);
             EXPECT_EQ(std::set<const CardDefinition*>(deck.begin(), deck.end()).size(), 16u) << "repeated card";
@@ -167,8 +167,8 @@ TEST(BotDeckTest, SameSeedSameDeck) {
     std::vector<int> powers;
     for (int i = 0; i < 100; ++i) powers.push_back(i % 17 * 9);
     const std::vector<CardDefinition> cards = Catalogue(powers);
-    Engine::Random first(99);
-    Engine::Random second(99);
+    BattleRandom first(99);
+    BattleRandom second(99);
     EXPECT_EQ(BattleRules::BuildBotDeck(cards, 1000, first), BattleRules::BuildBotDeck(Pointers(cards), 1000, second));
 }
 
