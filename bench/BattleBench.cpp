@@ -36,6 +36,34 @@ void WholeBattleOnTheModel(benchmark::State& state) {
 }
 BENCHMARK(WholeBattleOnTheModel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// Battles where one side looks ahead. range(0): the player (0 mirror, 1 searching); range(1): the
+// bot's level (0 easy, 1 normal, 2 hard); range(2): playouts per decision of whoever searches.
+void SearchingBattleOnTheModel(benchmark::State& state) {
+    Engine::LogCapture quiet;
+    Data::RegisterDataAssetTypes();
+    const std::shared_ptr<const Data::GameConfig> config = Data::GameConfig::Instance();
+    if (!config || !config->cards) {
+        state.SkipWithError("the game's cards did not load");
+        return;
+    }
+    const int budget = static_cast<int>(state.range(2));
+    UI::BattleSimulation sim(config->cards->cards,
+                             {.seed = 1,
+                              .style = state.range(0) == 1 ? UI::AutoPlayer::Style::Search : UI::AutoPlayer::Style::Mirror,
+                              .deckSize = config->deckMaxSize,
+                              .budget = budget,
+                              .bot = static_cast<UI::BotLevel>(state.range(1)),
+                              .botBudget = budget});
+    for (auto _ : state) benchmark::DoNotOptimize(sim.Play().outcome);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SearchingBattleOnTheModel)
+    ->Args({1, 1, 400})
+    ->Args({1, 1, 100})
+    ->Args({0, 2, 400})
+    ->Args({1, 2, 400})
+    ->Unit(benchmark::kMillisecond);
+
 // range(0): frame length in 1/60 s steps (1 = the game's own frame, 20 = the longest the
 // engine allows, as the batch simulator runs); range(1): 1 = load the card art as well.
 void WholeBattleOnTheTable(benchmark::State& state) {

@@ -14,6 +14,7 @@ AutoPlayer::Action AutoPlayer::Decide(const BattleSideView& view) {
     switch (_style) {
     case Style::Random: return DecideRandom(view);
     case Style::Mirror: return DecideMirror(view);
+    case Style::Search: return _search.DecideTurn(view);
     case Style::Greedy: break;
     }
     return DecideGreedy(view);
@@ -75,6 +76,7 @@ const Data::CardDefinition* AutoPlayer::PickTake(const std::vector<const Data::C
 
 std::optional<Battle::SaveMove> AutoPlayer::PickSave(const BattleSideView& view) {
     if (_style == Style::Random) return std::nullopt;
+    if (_style == Style::Search) return _search.PickSave(view);
     return view.BestSaveMove();
 }
 
@@ -87,6 +89,10 @@ bool AutoPlayer::Act(BattleState& state, BattleLog* log) {
     NewTurn();
     while (state.turnOpen) {
         if (state.choice == BattleChoice::Take) {
+            if (_style == Style::Search) {
+                Battle::AnswerTake(state, _search.PickTake(BattleSideView(state, BattleSide::Player)), log);
+                continue;
+            }
             std::vector<const Data::CardDefinition*> options;
             for (const BattleCard& card : Battle::PileInCatalogueOrder(state, BattleSide::Player)) options.push_back(card.def);
             Battle::AnswerTake(state, PickTake(options), log);

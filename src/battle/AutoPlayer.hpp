@@ -9,6 +9,7 @@
 
 #include "battle/Battle.hpp"
 #include "battle/BattleBot.hpp"
+#include "battle/SearchPlayer.hpp"
 
 namespace Tavolin::UI {
 
@@ -24,16 +25,16 @@ public:
         // The bot's own way of playing, from the player's side: the same appraisal of each play
         // and the same stop rules, so the two sides differ only in their decks.
         Mirror,
+        // Looks ahead on the model from the player's view (SearchPlayer), `budget` playouts a
+        // decision; a take offered without the view (on the table) takes the strongest card.
+        Search,
     };
 
     // One decision of an open turn: lay a hand card, or end the turn.
-    struct Action {
-        bool endTurn = false;
-        int handIndex = 0;
-        int section = 0;
-    };
+    using Action = TurnAction;
 
-    explicit AutoPlayer(Style style = Style::Greedy, uint32_t seed = 1) : _style(style), _rng(seed) {}
+    explicit AutoPlayer(Style style = Style::Greedy, uint32_t seed = 1, int budget = SearchPlayer::DefaultBudget)
+        : _style(style), _rng(seed), _search(seed, budget) {}
 
     Style GetStyle() const { return _style; }
     // A new turn of the player's begins: the mirrored player fixes its plan at its first decision.
@@ -57,6 +58,7 @@ private:
 
     Style _style;
     BattleRandom _rng;
+    SearchPlayer _search;
     int _turnQuota = 1;
     bool _turnBegun = false;
     Bot::TurnPlan _plan;

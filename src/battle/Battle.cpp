@@ -18,6 +18,7 @@
 
 #include "battle/BattleBot.hpp"
 #include "battle/BattleRules.hpp"
+#include "battle/SearchPlayer.hpp"
 
 namespace Tavolin::UI::Battle {
 
@@ -61,6 +62,11 @@ void AssignSlot(const BattleState& s, BattlePlacement& p, BattleSide side) {
 void AddToHand(BattleState& s, BattleSide side, const BattleCard& card) {
     auto& hand = s.Hand(side);
     if (std::find(hand.begin(), hand.end(), card) == hand.end()) hand.push_back(card);
+}
+
+// Both sides have now seen this card.
+void Show(BattleState& s, const BattleCard& card) {
+    if (!s.WasShown(card.uid)) s.shown.push_back(card);
 }
 
 void Emit(BattleLog* log, const BattleState& s, BattleEvent event) {
@@ -191,6 +197,7 @@ void RunEffects(BattleState& s, BattleSide side, int uid, Step from, BattleLog* 
             source.erase(source.begin() + k);
             grabbed.owner = side;
             AddToHand(s, side, grabbed);
+            Show(s, grabbed);
             BattleEvent e = Event(Kind::Grabbed, side, grabbed, "battle.fx_grab");
             e.fromHand = fromHand;
             e.index = k;
@@ -216,6 +223,7 @@ void RunEffects(BattleState& s, BattleSide side, int uid, Step from, BattleLog* 
             // The bot's see card does nothing: it plays on what it knows anyway.
             if (traits.Has(CardTag::See) && side == BattleSide::Player) {
                 s.seeBotHand = true;
+                for (const BattleCard& seen : s.Hand(BattleSide::Bot)) Show(s, seen);
                 Emit(log, s, Event(Kind::BotHandShown, side, card, "battle.fx_see"));
             }
             break;
@@ -355,6 +363,9 @@ BattleState NewBattle(std::shared_ptr<const BattleSetup> setup, std::span<const 
         s.setup->catalogue, playerPower, s.rng, [&s](const CardDefinition& card) { return s.Traits(card).power; });
     for (const CardDefinition* def : playerDefs) s.Pile(BattleSide::Player).push_back(s.MakeCard(def, BattleSide::Player));
     for (const CardDefinition* def : botDefs) s.Pile(BattleSide::Bot).push_back(s.MakeCard(def, BattleSide::Bot));
+    s.dealt = s.nextUid;
+    s.deckPower[At(BattleSide::Player)] = playerPower;
+    for (const CardDefinition* def : botDefs) s.deckPower[At(BattleSide::Bot)] += s.Traits(*def).power;
     Rules::Shuffle(s.Pile(BattleSide::Player), s.rng);
     Rules::Shuffle(s.Pile(BattleSide::Bot), s.rng);
     return s;
@@ -405,8 +416,12 @@ bool BeginTurn(BattleState& s, BattleSide side, BattleLog* log) {
         return false;
     }
     s.turnOpen = true;
-    if (side == BattleSide::Bot) {
-        const Bot::TurnPlan plan = Bot::PlanTurn(BattleSideView(s, side), s.rng);
+    if (side == BattleSide::Bot && s.botLevel == BotLevel::Hard) {
+        // The searching bot weighs each play as it comes and needs no plan; it draws nothing here.
+        s.botResponding = s.first != side;
+        s.botTarget = 0;
+    } else if (side == BattleSide::Bot) {
+        const Bot::TurnPlan plan = Bot::PlanTurn(BattleSideView(s, side), s.rng, s.botLevel);
         s.botResponding = plan.responding;
         s.botTarget = plan.target;
     }
@@ -425,8 +440,17 @@ bool EndTurn(BattleState& s, BattleLog* log) {
 
 bool BotStep(BattleState& s, BattleLog* log) {
     if (!s.turnOpen || s.turn != BattleSide::Bot || s.choice != BattleChoice::None) return false;
-    const std::optional<Bot::ChosenPlay> play =
-        Bot::ChoosePlay(BattleSideView(s, BattleSide::Bot), {s.botResponding, s.botTarget}, s.rng);
+    std::optional<Bot::ChosenPlay> play;
+    if (s.botLevel == BotLevel::Hard) {
+        // It sees what its own view shows and thinks with its own generator, never the battle's.
+        SearchPlayer searcher(s.botRng, s.botBudget > 0 ? s.botBudget : SearchPlayer::DefaultBudget);
+        const TurnAction action = searcher.DecideTurn(BattleSideView(s, BattleSide::Bot));
+        s.botRng = searcher.Random();
+        if (!action.endTurn) play = Bot::ChosenPlay{action.handIndex, action.section};
+    } else {
+        const Bot::TurnPlan plan{s.botResponding, s.botTarget, s.botLevel != BotLevel::Easy};
+        play = Bot::ChoosePlay(BattleSideView(s, BattleSide::Bot), plan, s.rng);
+    }
     if (!play) {
         s.turnOpen = false;
         Emit(log, s, Event(Kind::TurnEnded, BattleSide::Bot));
@@ -451,6 +475,7 @@ bool Play(BattleState& s, BattleSide side, int uid, int section, BattleLog* log)
     BattlePlacement p{card, section, 0, 0, false};
     AssignSlot(s, p, side);
     s.field[static_cast<size_t>(section)].push_back(p);
+    Show(s, card);
     BattleEvent played = Event(Kind::CardPlayed, side, card);
     played.section = section;
     played.index = handIndex;

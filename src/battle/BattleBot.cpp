@@ -6,15 +6,47 @@
 
 #include "battle/BattleRules.hpp"
 
-namespace Tavolin::UI::Bot {
+namespace Tavolin::UI {
 
 namespace Rules = BattleRules;
+
+std::vector<BattleCard> BattleSideView::KnownHand(BattleSide side) const {
+    const std::vector<BattleCard>& hand = _s.Hand(side);
+    if (side == _side || (_side == BattleSide::Player && _s.seeBotHand)) return hand;
+    std::vector<BattleCard> known;
+    for (const BattleCard& card : hand)
+        if (_s.WasShown(card.uid)) known.push_back(card);
+    return known;
+}
+
+BattleState BattleSideView::PublicState() const {
+    const BattleSide other = Other(_side);
+    BattleState s = _s;
+    s.Pile(_side) = Pile();
+    s.Hand(other) = KnownHand(other);
+    s.Pile(other).clear();
+    s.deckPower[static_cast<size_t>(Index(other))] = 0;
+    s.rng = BattleRandom();
+    s.botRng = BattleRandom();
+    if (_side == BattleSide::Player) {
+        s.botResponding = false;
+        s.botTarget = 0;
+    }
+    return s;
+}
+
+namespace Bot {
 
 TurnPlan PlanTurn(const BattleSideView& view, BattleRandom& rng) {
     TurnPlan plan;
     plan.responding = view.First() != view.Side();
     plan.target = view.Round() >= Rules::Rounds ? 99 : rng.Next(2, 5);
     return plan;
+}
+
+TurnPlan PlanTurn(const BattleSideView& view, BattleRandom& rng, BotLevel level) {
+    if (level != BotLevel::Easy) return PlanTurn(view, rng);
+    return {.responding = false, .target = rng.Next(2, 5), .playsOutLastRound = false};
 }
 
 double AppraisePlay(const BattleSideView& view, const Data::CardDefinition& c, int sec, bool responding, BattleRandom& rng) {
@@ -71,7 +103,7 @@ std::optional<ChosenPlay> ChoosePlay(const BattleSideView& view, const TurnPlan&
         }
     }
     // The first card of a turn is always played, and in the last round the whole hand.
-    if (view.PlacedThisTurn() >= 1 && view.Round() != Rules::Rounds) {
+    if (view.PlacedThisTurn() >= 1 && (view.Round() != Rules::Rounds || !plan.playsOutLastRound)) {
         if (!plan.responding) {
             if (view.PlacedThisTurn() >= plan.target) return std::nullopt;
         } else {
@@ -83,4 +115,6 @@ std::optional<ChosenPlay> ChoosePlay(const BattleSideView& view, const TurnPlan&
     return chosen;
 }
 
-}  // namespace Tavolin::UI::Bot
+}  // namespace Bot
+
+}  // namespace Tavolin::UI

@@ -1,7 +1,8 @@
 // The bot: how it values a play and when it stops, as functions of what one side may see. A
-// side's view shows the field, both sides' points, its own hand and pile, and of the other side
-// only how many cards it holds; nothing here can read the other side's hand or draw order.
-// The automatic players of the simulator play the player's side through the same view.
+// side's view shows the field, both sides' points, its own hand and pile (as a set, not in the
+// order it is drawn), the cards of the other side that have been shown, and of the other side's
+// hand and pile only how many cards they hold; nothing here can read the other side's hidden
+// cards or either draw order. The automatic and searching players play through the same view.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +39,20 @@ public:
     CardTraits Traits(const Data::CardDefinition& card) const { return _s.Traits(card); }
     std::optional<Battle::SaveMove> BestSaveMove() const { return Battle::BestSaveMove(_s, _side); }
 
+    // What the side knows besides the table: its own deck's power as dealt, the cards shown so
+    // far, and how many cards were dealt into the two decks.
+    int64_t DeckPower() const { return _s.deckPower[static_cast<size_t>(Index(_side))]; }
+    const std::vector<BattleCard>& Shown() const { return _s.shown; }
+    int Dealt() const { return _s.dealt; }
+    // The cards of that side's hand this side knows: all of its own; of the other's those that
+    // were shown (a see card this round shows the player all of the bot's hand).
+    std::vector<BattleCard> KnownHand(BattleSide side) const;
+    // The battle as this side knows it: the other side's hand holds only its known cards and
+    // its pile nothing, the own pile lies in catalogue order, and neither the battle's generator
+    // nor the bot's plan nor the other's deck power is kept. HandCount and PileCount still tell
+    // how many cards are missing.
+    BattleState PublicState() const;
+
 private:
     const BattleState& _s;
     BattleSide _side;
@@ -46,12 +61,16 @@ private:
 namespace Bot {
 
 // Fixed when a turn begins: whether the side answers the other's turn, and how many cards it
-// means to lay when it opens (2 … 4, drawn; 99 in the last round).
+// means to lay when it opens (2 … 4, drawn; 99 in the last round, which it plays out).
 struct TurnPlan {
     bool responding = false;
     int target = 0;
+    bool playsOutLastRound = true;
 };
+// The Normal bot's plan. The Easy bot plans as if it always opened and counts its cards in the
+// last round too (a target of 2 … 4 there as well); either draws one number.
 TurnPlan PlanTurn(const BattleSideView& view, BattleRandom& rng);
+TurnPlan PlanTurn(const BattleSideView& view, BattleRandom& rng, BotLevel level);
 
 // The bot's appraisal of laying c into sec for the view's side as the position stands, with its
 // jitter drawn from rng (one draw).

@@ -18,6 +18,7 @@ struct BattleCard {
     int uid = 0;
     const Data::CardDefinition* def = nullptr;
     BattleSide owner = BattleSide::Player;  // changes when the opponent grabs the card
+    BattleSide from = BattleSide::Player;   // whose deck or collection it came from; never changes
 
     explicit operator bool() const { return uid != 0; }
     bool operator==(const BattleCard& other) const { return uid == other.uid; }

@@ -11,7 +11,11 @@
 namespace Tavolin::UI {
 
 BattleSimulation::BattleSimulation(std::span<const Data::CardDefinition> catalogue, Options options)
-    : _options(options), _deckRng(options.seed ^ 0x5eedu), _battleRng(options.seed), _player(options.style, options.seed + 1) {
+    : _options(options),
+      _deckRng(options.seed ^ 0x5eedu),
+      _battleRng(options.seed),
+      _botRng(options.seed ^ 0xb07u),
+      _player(options.style, options.seed + 1, options.budget) {
     auto setup = std::make_shared<BattleSetup>();
     for (const Data::CardDefinition& card : catalogue) setup->catalogue.push_back(&card);
     setup->playerCollection = setup->catalogue;
@@ -25,10 +29,15 @@ BattleSimulation::Result BattleSimulation::Play(BattleLog* log) {
     deck.resize(std::min(deck.size(), static_cast<size_t>(std::max(0, _options.deckSize))));
 
     BattleState state = Battle::NewBattle(_setup, deck, _battleRng);
+    state.botLevel = _options.bot;
+    state.botBudget = _options.botBudget;
+    state.botRng = _botRng;
     PlayToEnd(state, _player, log);
     // The battle's generator goes on from where this battle left it, as one controller's would.
     _battleRng = state.rng;
-    return {Battle::BattleOutcome(state), state.Total(BattleSide::Player), state.Total(BattleSide::Bot)};
+    _botRng = state.botRng;
+    return {Battle::BattleOutcome(state), state.Total(BattleSide::Player), state.Total(BattleSide::Bot),
+            state.RoundsWon(BattleSide::Player), state.RoundsWon(BattleSide::Bot)};
 }
 
 void BattleSimulation::PlayToEnd(BattleState& state, AutoPlayer& player, BattleLog* log) {

@@ -26,4 +26,10 @@ bool BattleState::HasCardOnField(BattleSide side) const {
     return false;
 }
 
+bool BattleState::WasShown(int uid) const {
+    for (const BattleCard& card : shown)
+        if (card.uid == uid) return true;
+    return false;
+}
+
 }  // namespace Tavolin::UI

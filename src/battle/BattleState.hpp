@@ -47,6 +47,11 @@ enum class BattleChoice {
     Save,  // the player moves one of their field cards, or skips (a save card, round end)
 };
 
+// How the bot plays its turns. Normal is the bot of every battle so far; Easy answers the player's
+// cards as if it moved first and keeps its stop rule in the last round; Hard looks ahead on the
+// model from what it may see, as the searching player does.
+enum class BotLevel : uint8_t { Easy, Normal, Hard };
+
 enum class BattlePhase {
     Idle,        // before the first round
     Turns,       // a round is being played
@@ -89,8 +94,21 @@ struct BattleState {
     BattleChoice choice = BattleChoice::None;
     int choiceCard = 0;  // the played card whose effects wait on the take choice
 
+    // Every card either side has seen of the other's, each once, in the order it came to light:
+    // laid on the field, grabbed, or in the bot's hand while a see card shows it. Both sides may
+    // know all of it; a side's view shows nothing else of the other's cards.
+    std::vector<BattleCard> shown;
+    PerSide<int64_t> deckPower{};  // Power of each side's deck as dealt; a side knows only its own
+    int dealt = 0;                 // cards 1 … dealt were dealt into the two decks; later ones were made by effects
+
     BattleRandom rng;  // the battle's only random source
     int nextUid = 0;
+
+    // The bot of this battle. Hard thinks with a generator of its own, so its look-ahead leaves the
+    // battle's draws alone; botBudget is its playouts per decision (0: the searching player's default).
+    BotLevel botLevel = BotLevel::Normal;
+    int botBudget = 0;
+    BattleRandom botRng;
 
     // --- Reading ---
     std::vector<BattleCard>& Pile(BattleSide side) { return pile[static_cast<size_t>(Index(side))]; }
@@ -114,11 +132,12 @@ struct BattleState {
     // The side's latest card laid this round, or null.
     const BattlePlacement* LastPlaced(BattleSide side) const { return FindPlacement(lastPlaced[static_cast<size_t>(Index(side))]); }
     bool HasCardOnField(BattleSide side) const;
+    bool WasShown(int uid) const;
 
     CardTraits Traits(const Data::CardDefinition& card) const;
 
     // A new card of the battle, owned by `side`.
-    BattleCard MakeCard(const Data::CardDefinition* def, BattleSide side) { return {++nextUid, def, side}; }
+    BattleCard MakeCard(const Data::CardDefinition* def, BattleSide side) { return {++nextUid, def, side, side}; }
 };
 
 }  // namespace Tavolin::UI

@@ -2,6 +2,7 @@
 // played by an automatic player, to check that the cards and the bot are balanced. Battles run on
 // the battle's model alone; --table plays them on the real battle controller and table instead.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,16 +22,25 @@ namespace {
 using namespace Tavolin;
 
 constexpr const char* Usage =
-    "Usage: tavolin-sim --battles N [--seed S] [--player greedy|random|mirror] [--art] [--table]\n"
-    "                   [--trace] [--assets DIR]\n"
+    "Usage: tavolin-sim --battles N [--seed S] [--player greedy|random|mirror|search] [--budget N]\n"
+    "                   [--bot easy|normal|hard] [--bot-budget N] [--art] [--table] [--trace]\n"
+    "                   [--assets DIR]\n"
     "\n"
     "Plays N complete battles against the bot as fast as the machine allows and prints the\n"
-    "victories, draws and defeats of the automatic player, the mean battle totals of both sides\n"
-    "and the battles per second. Each battle gets a fresh 16-card deck drawn from the catalogue;\n"
-    "the player owns every card once. The same seed plays the same battles.\n"
+    "victories, draws and defeats of the automatic player (each with its 95 % Wilson interval),\n"
+    "how the drawn battles were drawn, the mean battle totals of both sides and the battles per\n"
+    "second. Each battle gets a fresh 16-card deck drawn from the catalogue; the player owns every\n"
+    "card once. The same seed plays the same battles.\n"
     "  --player greedy   plays the hand card and section that score most now (default)\n"
     "  --player random   makes any legal play\n"
     "  --player mirror   plays by the bot's own rules, so only the decks differ\n"
+    "  --player search   looks ahead: deals out battles that agree with what the player sees and\n"
+    "                    plays each candidate on them to the end\n"
+    "  --budget N        the searching player's playouts per decision (default 400)\n"
+    "  --bot normal      the bot of the game (default); easy answers as if it moved first and keeps\n"
+    "                    its stop rule in the last round; hard looks ahead as the searching player\n"
+    "                    does, from what the bot sees\n"
+    "  --bot-budget N    the hard bot's playouts per decision (default 400)\n"
     "  --table           plays on the real battle controller and table, every card a widget,\n"
     "                    frame by frame (much slower); fails when a widget is left behind\n"
     "  --art             with --table, also loads every card's art while each battle loads\n"
@@ -56,9 +66,31 @@ const char* StyleName(UI::AutoPlayer::Style style) {
     switch (style) {
     case UI::AutoPlayer::Style::Random: return "random";
     case UI::AutoPlayer::Style::Mirror: return "mirror";
+    case UI::AutoPlayer::Style::Search: return "search";
     case UI::AutoPlayer::Style::Greedy: break;
     }
     return "greedy";
+}
+
+const char* LevelName(UI::BotLevel level) {
+    switch (level) {
+    case UI::BotLevel::Easy: return "easy";
+    case UI::BotLevel::Hard: return "hard";
+    case UI::BotLevel::Normal: break;
+    }
+    return "normal";
+}
+
+// A count out of n as a percentage with its 95 % Wilson score interval.
+std::string Share(long long k, long long n) {
+    const double z = 1.959963984540054;
+    const double nn = static_cast<double>(n);
+    const double p = static_cast<double>(k) / nn;
+    const double centre = (p + z * z / (2 * nn)) / (1 + z * z / nn);
+    const double half = z * std::sqrt(p * (1 - p) / nn + z * z / (4 * nn * nn)) / (1 + z * z / nn);
+    char text[96];
+    std::snprintf(text, sizeof text, "%lld (%.1f %%, 95 %% %.1f … %.1f)", k, 100 * p, 100 * (centre - half), 100 * (centre + half));
+    return text;
 }
 
 const char* SideName(UI::BattleSide side) { return side == UI::BattleSide::Player ? "player" : "bot   "; }
@@ -94,6 +126,9 @@ int main(int argc, char** argv) {
     long long seed = 1;
     UI::BattleTableSimulation::Options table;
     UI::AutoPlayer::Style style = UI::AutoPlayer::Style::Greedy;
+    long long budget = UI::SearchPlayer::DefaultBudget;
+    UI::BotLevel bot = UI::BotLevel::Normal;
+    long long botBudget = 0;
     bool onTable = false;
     std::string assets;
     bool trace = false;
@@ -112,7 +147,19 @@ int main(int argc, char** argv) {
             if (name == "greedy") style = UI::AutoPlayer::Style::Greedy;
             else if (name == "random") style = UI::AutoPlayer::Style::Random;
             else if (name == "mirror") style = UI::AutoPlayer::Style::Mirror;
-            else return Fail("--player is greedy, random or mirror");
+            else if (name == "search") style = UI::AutoPlayer::Style::Search;
+            else return Fail("--player is greedy, random, mirror or search");
+        } else if (arg == "--budget") {
+            if (!ParseCount(value(), budget) || budget < 1 || budget > 1'000'000) return Fail("--budget needs a count from 1 to 1000000");
+        } else if (arg == "--bot") {
+            const std::string_view name = value();
+            if (name == "easy") bot = UI::BotLevel::Easy;
+            else if (name == "normal") bot = UI::BotLevel::Normal;
+            else if (name == "hard") bot = UI::BotLevel::Hard;
+            else return Fail("--bot is easy, normal or hard");
+        } else if (arg == "--bot-budget") {
+            if (!ParseCount(value(), botBudget) || botBudget < 1 || botBudget > 1'000'000)
+                return Fail("--bot-budget needs a count from 1 to 1000000");
         } else if (arg == "--trace") {
             trace = true;
         } else if (arg == "--art") {
@@ -128,6 +175,8 @@ int main(int argc, char** argv) {
     }
     if (battles < 1) return Fail("--battles is required");
     if (table.preloadArt && !onTable) return Fail("--art needs --table");
+    // The table's controller sets its battles up itself, with the game's bot.
+    if (onTable && (bot != UI::BotLevel::Normal || botBudget > 0)) return Fail("--table plays the normal bot only");
     table.seed = static_cast<uint32_t>(seed);
     table.style = style;
 
@@ -140,10 +189,12 @@ int main(int argc, char** argv) {
 
     long long wins = 0, draws = 0, defeats = 0;
     long long playerSum = 0, botSum = 0;
-    const auto count = [&](int outcome, int64_t player, int64_t bot) {
+    long long drawnByRounds[3] = {};  // drawn battles at 0–0, 1–1 and 2–2 rounds
+    bool roundsKnown = false;
+    const auto count = [&](int outcome, int64_t player, int64_t botTotal) {
         (outcome > 0 ? wins : outcome < 0 ? defeats : draws) += 1;
         playerSum += player;
-        botSum += bot;
+        botSum += botTotal;
     };
     double framesPerBattle = 0, frameSeconds = 0;
     std::chrono::steady_clock::time_point start;
@@ -198,7 +249,13 @@ int main(int argc, char** argv) {
                          Engine::Resources::Root().string().c_str());
             return 1;
         }
-        UI::BattleSimulation sim(config->cards->cards, {.seed = static_cast<uint32_t>(seed), .style = style, .deckSize = config->deckMaxSize});
+        UI::BattleSimulation sim(config->cards->cards, {.seed = static_cast<uint32_t>(seed),
+                                                        .style = style,
+                                                        .deckSize = config->deckMaxSize,
+                                                        .budget = static_cast<int>(budget),
+                                                        .bot = bot,
+                                                        .botBudget = static_cast<int>(botBudget)});
+        roundsKnown = true;
         UI::BattleLog log;
         start = std::chrono::steady_clock::now();
         for (long long i = 0; i < battles; ++i) {
@@ -209,15 +266,20 @@ int main(int argc, char** argv) {
                 log.Clear();
             }
             count(battle.outcome, battle.playerTotal, battle.botTotal);
+            if (battle.outcome == 0 && battle.playerRounds >= 0 && battle.playerRounds <= 2) drawnByRounds[battle.playerRounds] += 1;
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double n = static_cast<double>(battles);
 
-    std::printf("battles      %lld (seed %lld, player %s%s)\n", battles, seed, StyleName(style), onTable ? ", on the table" : "");
-    std::printf("victories    %lld (%.1f %%)\n", wins, 100.0 * static_cast<double>(wins) / n);
-    std::printf("draws        %lld (%.1f %%)\n", draws, 100.0 * static_cast<double>(draws) / n);
-    std::printf("defeats      %lld (%.1f %%)\n", defeats, 100.0 * static_cast<double>(defeats) / n);
+    std::printf("battles      %lld (seed %lld, player %s, bot %s%s)\n", battles, seed, StyleName(style), LevelName(bot),
+                onTable ? ", on the table" : "");
+    std::printf("victories    %s\n", Share(wins, battles).c_str());
+    std::printf("draws        %s\n", Share(draws, battles).c_str());
+    std::printf("defeats      %s\n", Share(defeats, battles).c_str());
+    if (roundsKnown)
+        std::printf("drawn at     2–2 rounds %s, 1–1 %lld, 0–0 %lld\n", Share(drawnByRounds[2], battles).c_str(), drawnByRounds[1],
+                    drawnByRounds[0]);
     std::printf("mean totals  player %.1f, bot %.1f\n", static_cast<double>(playerSum) / n, static_cast<double>(botSum) / n);
     std::printf("sum totals   player %lld, bot %lld\n", playerSum, botSum);
     if (onTable)
