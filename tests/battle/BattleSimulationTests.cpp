@@ -31,6 +31,7 @@ const char* StyleName(Style style) {
     case Style::Greedy: return "greedy";
     case Style::Random: return "random";
     case Style::Mirror: return "mirror";
+    case Style::Search: return "search";
     }
     return "?";
 }
