@@ -25,7 +25,8 @@ public:
     virtual OperationResult TryAdd(const std::string& cardId) = 0;
     virtual void Remove(const std::string& cardId) = 0;
     virtual void Clear() = 0;
-    // Refills the deck with random owned cards; returns the new deck size.
+    // Fills the deck's empty places with random owned cards, keeping the owned cards it holds in
+    // their order; a full deck is drawn anew. Returns the new deck size.
     virtual int FillRandom() = 0;
     // Replaces the whole deck.
     virtual OperationResult SetDeck(const std::vector<std::string>& cardIds) = 0;

@@ -1,5 +1,5 @@
 // The active deck of the backend: distinct owned card ids, at most the configured size, edited
-// card by card, filled at random or replaced from a deck code.
+// card by card, its empty places filled at random, or replaced from a deck code.
 #include "services/LocalGameBackend.hpp"
 
 #include <algorithm>
@@ -46,9 +46,20 @@ void LocalGameBackend::Clear() {
 
 int LocalGameBackend::FillRandom() {
     const Data::CardDatabase* cards = Cards();
+    const std::size_t size = static_cast<std::size_t>(std::max(0, MaxSize()));
+    const auto usable = [&](const std::string& id) { return GetCount(id) > 0 && cards && cards->GetCard(id); };
+    std::vector<std::string>& ids = ActiveDeckData().cardIds;
+
+    // The player's own choices stay, in their order; only a full deck is drawn again from scratch.
+    std::vector<std::string> kept;
+    std::unordered_set<std::string> taken;
+    if (ids.size() < size)
+        for (const std::string& id : ids)
+            if (usable(id) && taken.insert(id).second) kept.push_back(id);
+
     std::vector<std::string> candidates;
     for (const auto& [id, count] : _cardCounts) {
-        if (count > 0 && cards && cards->GetCard(id)) candidates.push_back(id);
+        if (!taken.contains(id) && usable(id)) candidates.push_back(id);
     }
     // A generator of its own: filling a deck must not shift the booster draws.
     Engine::Random shuffle;
@@ -56,9 +67,7 @@ int LocalGameBackend::FillRandom() {
         int j = shuffle.Next(i);
         std::swap(candidates[static_cast<std::size_t>(i - 1)], candidates[static_cast<std::size_t>(j)]);
     }
-    std::vector<std::string>& ids = ActiveDeckData().cardIds;
-    ids.clear();
-    std::size_t size = static_cast<std::size_t>(std::max(0, MaxSize()));
+    ids = std::move(kept);
     for (std::size_t i = 0; i < candidates.size() && ids.size() < size; ++i) ids.push_back(candidates[i]);
     Save();
     _deckChanged.Raise();

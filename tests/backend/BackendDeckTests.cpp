@@ -6,6 +6,7 @@
 #include <set>
 
 #include "backend/SaveTestSupport.hpp"
+#include "engine/core/Random.hpp"
 #include "services/ErrorKeys.hpp"
 
 namespace Tavolin::Tests {
@@ -126,6 +127,31 @@ TEST_F(BackendDeck, FillRandomStopsAtTheDeckSize) {
     EXPECT_EQ(rig->FillRandom(), 3);
     std::set<std::string> distinct(rig->ActiveDeck().begin(), rig->ActiveDeck().end());
     EXPECT_EQ(distinct.size(), 3u);
+}
+
+TEST_F(BackendDeck, FillRandomKeepsTheChosenCardsAndDrawsAFullDeckAnew) {
+    rig.config->deckMaxSize = 3;
+    // u1 is chosen, u2 chosen but no longer owned: the fill keeps u1 first and replaces u2.
+    LaunchWith({{"c1", 1}, {"c2", 1}, {"c3", 1}, {"c4", 1}, {"u1", 1}}, {"u1", "u2"});
+    EXPECT_EQ(rig->FillRandom(), 3);
+    EXPECT_EQ(rig->ActiveDeck().front(), "u1");
+    EXPECT_EQ(std::count(rig->ActiveDeck().begin(), rig->ActiveDeck().end(), "u2"), 0);
+    // The fills' own generators follow a fixed seed, so the draws below repeat.
+    Engine::Random::SetRunSeed(4u);
+    std::set<std::set<std::string>> redrawn;
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_TRUE(rig->SetDeck({"c4"}).Success());
+        ASSERT_EQ(rig->FillRandom(), 3);
+        ASSERT_EQ(rig->ActiveDeck().front(), "c4") << round;
+        ASSERT_EQ(std::set<std::string>(rig->ActiveDeck().begin(), rig->ActiveDeck().end()).size(), 3u);
+        // A second fill of the full deck draws all three again.
+        ASSERT_EQ(rig->FillRandom(), 3);
+        redrawn.emplace(rig->ActiveDeck().begin(), rig->ActiveDeck().end());
+    }
+    Engine::Random::SetRunSeed(std::nullopt);
+    // Twenty decks of three drawn from five cards are neither all alike nor all holding c4.
+    EXPECT_GT(redrawn.size(), 1u);
+    EXPECT_TRUE(std::any_of(redrawn.begin(), redrawn.end(), [](const auto& deck) { return !deck.contains("c4"); }));
 }
 
 TEST_F(BackendDeck, FillRandomDoesNotShiftTheBoosterGenerator) {

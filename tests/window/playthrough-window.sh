@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The play-through's key steps in a real window on a fresh data folder, by real X input:
-# registration typed on the keyboard, "open" on the welcome question, both welcome packs opened
-# by clicks, three packs bought and opened, a random deck of sixteen, then a battle in which a
-# card is dragged onto a lane with the mouse held down and the turn is ended. The battle then
-# plays on (a card a turn onto the lanes in turn) until its result panel shows. Each step is
-# checked on a screenshot and in the saved profile.
+# registration typed on the keyboard, "open" on the welcome question, the welcome pack opened by
+# a click and the first deck built from it, a pack bought and opened, the deck cleared and filled
+# at random, then a battle in which a card is dragged onto a lane with the mouse held down and the
+# turn is ended. The battle then plays on (a card a turn onto the lanes in turn) until its result
+# panel shows. Each step is checked on a screenshot and in the saved profile.
 # Usage (inside an X display, e.g. under xvfb-run): playthrough-window.sh TAVOLIN OUT_DIR
 set -euo pipefail
 . "$(dirname "$0")/window-support.sh"
@@ -21,17 +21,15 @@ register_box="160x40+190+728"
 open_now=(381 628)          # the confirm button of the welcome and purchase questions
 question_box="160x40+255+608"
 pack=(270 429)
-next_booster=(270 833)      # while the pack just opened has no duplicates to sell
-next_booster_beside_sell=(420 833)
 done_button=(270 911)
 done_box="200x40+170+891"
 collection_tab=(202 912)
 shop_tab=(337 912)
 battle_tab=(67 912)
-plus=(372 431)
 buy=(273 506)
 deck_tab=(393 213)
-random_fill=(473 281)
+random_fill=(381 281)
+clear_deck=(472 281)
 vs_bot=(270 704)
 hand_card=(47 904)
 lanes_y=(269 417 565 713)
@@ -98,49 +96,44 @@ wait_saved '"nickname":"Skyhand","avatarId":"storm_rider"' "the typed nickname a
 wait_gold 02-welcome "$question_box"
 sleep 0.3
 
-# Open now: both welcome packs.
+# Open now: the welcome pack, whose cards are a deck's worth: the first deck is saved with them.
 click "${open_now[@]}"
 sleep 0.8
 open_pack 03-welcome-pack
-click "${next_booster[@]}"
-sleep 0.5
-open_pack 04-second-welcome-pack
-wait_saved '"welcomeBoostersOpened":2' "two opened welcome packs"
-note "welcome packs opened"
+wait_saved '"welcomeBoostersOpened":1' "the opened welcome pack"
+wait_saved '"cardIds":\[("[0-9S]+",){15}"[0-9S]+"\]' "the first deck"
+note "welcome pack opened"
 click "${done_button[@]}"
 sleep 0.8
 
-# Three packs of the first series for the welcome crystals, opened one after another.
+# A pack of the first series for the welcome crystals, opened at once.
 click "${shop_tab[@]}"
 sleep 0.6
-click "${plus[@]}"
-sleep 0.2
-click "${plus[@]}"
-sleep 0.2
 click "${buy[@]}"
 wait_gold 05-buy-question "$question_box"
 sleep 0.3
 click "${open_now[@]}"
 sleep 0.6
 wait_gold 06-purchased "$question_box"
-wait_saved '"crystals":10,' "the price of three packs"
+wait_saved '"crystals":70,' "the price of the pack"
 sleep 0.3
 click "${open_now[@]}"
 sleep 0.8
 open_pack 07-bought-pack
-click "${next_booster[@]}"
-sleep 0.5
-open_pack 08-bought-pack
-click "${next_booster_beside_sell[@]}"
-sleep 0.5
-open_pack 09-bought-pack
 click "${done_button[@]}"
 sleep 0.8
 
-# The deck builder: a random fill of sixteen cards, saved at once.
+# The deck builder: the deck cleared through its question, then a random fill of sixteen cards,
+# each saved at once.
 click "${collection_tab[@]}"
 sleep 0.6
 click "${deck_tab[@]}"
+sleep 0.5
+click "${clear_deck[@]}"
+wait_gold 09-clear-question "$question_box"
+sleep 0.3
+click "${open_now[@]}"
+wait_saved '"cardIds":\[\]' "the cleared deck"
 sleep 0.5
 click "${random_fill[@]}"
 wait_saved '"cardIds":\[("[0-9S]+",){15}"[0-9S]+"\]' "a deck of sixteen"

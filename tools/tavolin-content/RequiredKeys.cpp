@@ -40,7 +40,8 @@ std::vector<RequiredKey> MakeKeys() {
     Add(keys, "viewer", {"owned:1", "not_owned", "show_overlay", "hide_overlay"});
     Add(keys, "deck",
         {"count:2", "in_deck", "clear_title", "clear_body", "code_title", "code_copied", "code_applied",
-         "code_partial:2", "code_need_full:1", "code_need_full_short"});
+         "code_partial:2", "code_need_full:1", "code_need_full_short", "best", "worth:2", "card_worth_effect:1",
+         "worth_title", "worth_help:2", "first_built"});
     Add(keys, "opening",
         {"tap_to_open", "one_by_one", "show_all", "new", "duplicate", "next:1", "sell:1", "sell_title",
          "sell_body:2", "sold", "summary:3"});

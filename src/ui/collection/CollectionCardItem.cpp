@@ -8,7 +8,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "ui/cards/CardView.hpp"
+#include "localization/Loc.hpp"
 #include "ui/cards/RarityGlow.hpp"
+#include "ui/collection/CardWorth.hpp"
 
 namespace Tavolin::UI {
 
@@ -33,6 +35,7 @@ void CollectionCardItem::Bind(const Data::CardDefinition& card, int ownedCount, 
     if (countBadge) countBadge->SetActive(counted);
     if (countLabel) countLabel->text = counted ? std::string("x").append(std::to_string(ownedCount)) : std::string();
     SetMark({});
+    ShowWorth(nullptr);
     if (glow) glow->Hide();
 }
 
@@ -42,6 +45,7 @@ void CollectionCardItem::ClearBinding() {
     if (notOwnedOverlay) notOwnedOverlay->SetActive(false);
     if (countBadge) countBadge->SetActive(false);
     SetMark({});
+    ShowWorth(nullptr);
     if (glow) glow->Hide();
 }
 
@@ -51,6 +55,15 @@ void CollectionCardItem::SetMark(std::string_view text, std::optional<Engine::Co
     markBadge->SetActive(!text.empty());
     if (color)
         if (auto* image = markBadge->GetComponent<Engine::Image>()) image->color = *color;
+}
+
+void CollectionCardItem::ShowWorth(const CardWorth* worth) {
+    if (worthBadge) worthBadge->SetActive(worth != nullptr);
+    if (!worth) return;
+    if (worthLabel)
+        worthLabel->text = worth->effect || worth->dodge ? Loc::Format("deck.card_worth_effect", worth->points)
+                                                         : std::to_string(worth->points);
+    if (worthIcon) worthIcon->sprite = sectionIcons[static_cast<size_t>(worth->section) % sectionIcons.size()];
 }
 
 void CollectionCardItem::ShowGlow(Data::CardRarity rarity) {

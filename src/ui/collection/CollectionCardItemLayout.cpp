@@ -1,6 +1,9 @@
 // The card cell: a tappable frame with the fitted card, the veil over cards not owned, the
-// count badge at the lower right and the mark across the card's middle.
+// count badge at the lower right, the worth badge at the lower left and the mark across the
+// card's middle.
 #include "ui/collection/CollectionCardItemLayout.hpp"
+
+#include <array>
 
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
@@ -68,6 +71,29 @@ CollectionCardItem* BuildCollectionCardItem(GameObject* parent) {
     item->countLabel = Pill(count, Palette::Gold, Palette::TextOnGold, Type::Caption + 2);
     count->SetActive(false);
     item->countBadge = count;
+
+    // In proportion to the cell, so it reads on a deck slot as on a grid card: over the card's
+    // description, which the worth stands for at a glance.
+    auto* worth = Fill("WorthBadge", root);
+    worth->Transform()->SetAnchors({0.03f, 0.025f}, {0.6f, 0.185f});
+    Rounded(worth, Palette::Night.WithAlpha(0.88f), 1.2f);
+    auto* icon = Fill("Icon", worth);
+    icon->Transform()->SetAnchors({0.04f, 0.1f}, {0.4f, 0.9f});
+    item->worthIcon = icon->AddComponent<Image>();
+    item->worthIcon->preserveAspect = true;
+    item->worthIcon->raycastTarget = false;
+    item->worthLabel = Label(worth, "Label", TextRole::Number);
+    item->worthLabel->GetGameObject()->Transform()->SetAnchors({0.4f, 0}, {1, 1});
+    item->worthLabel->GetGameObject()->Transform()->SetOffsetMax({-6, 0});
+    item->worthLabel->alignment = TextAnchor::MiddleCenter;
+    item->worthLabel->fontSize = item->worthLabel->maxSize = Type::Heading;
+    item->worthLabel->minSize = 12;
+    item->worthLabel->color = UIStyle::Gold;
+    constexpr std::array<const char*, 4> Icons = {"Sprites/Icons/StatStrength", "Sprites/Icons/StatAgility",
+                                                  "Sprites/Icons/StatMastery", "Sprites/Icons/StatIntelligence"};
+    for (size_t i = 0; i < Icons.size(); ++i) item->sectionIcons[i] = Theme::Picture(Icons[i]);
+    worth->SetActive(false);
+    item->worthBadge = worth;
 
     auto* mark = Box("MarkBadge", root, {0.5f, 0.42f}, {0, 0}, {0, 68});
     mark->Transform()->SetAnchors({0.06f, 0.42f}, {0.94f, 0.42f});

@@ -1,7 +1,10 @@
-// The deck builder, top to bottom: the count, the four power lines and the clear and random
-// buttons; two rows of eight deck slots; search, filter and the two code buttons; then the
-// four-column grid of the cards the player owns.
+// The deck builder, top to bottom: the count and worth, the points per section and the best,
+// random and clear buttons; two rows of eight deck slots; search, filter and the two code
+// buttons; then the four-column grid of the cards the player owns.
 #include "ui/collection/DeckBuilderLayout.hpp"
+
+#include <array>
+#include <string>
 
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
@@ -9,6 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
+#include "ui/base/PressFeedback.hpp"
 #include "ui/base/UIStyle.hpp"
 #include "ui/collection/CollectionCardItem.hpp"
 #include "ui/collection/CollectionCardItemLayout.hpp"
@@ -31,34 +35,62 @@ constexpr float SlotsHeight = SlotSize.y * 2 + SlotGap;
 constexpr float RowHeight = Space::Touch;
 constexpr float Gap = 12;
 
+// The builder's buttons are narrow: a caption-sized label with less margin than a full button's,
+// so "ОЧИСТИТЬ" and "КОПИРОВАТЬ" fit.
+void Tighten(ButtonParts& button) {
+    button.label->fontSize = button.label->maxSize = Type::Caption;
+    button.label->GetGameObject()->Transform()->Stretch(12, 8, 12, 12);
+}
+
+// The deck's count over its worth, one button that explains the worth; the points per section
+// two by two, each by its lane's icon; then best, random and clear.
 void BuildHeader(DeckBuilderView& view, GameObject* root) {
     auto* header = TopBand("Header", root, 0, HeaderHeight);
-    auto* count = Box("DeckCountLabel", header, {0, 0.5f}, {8, 0}, {320, HeaderHeight}, {0, 0.5f});
+    constexpr float SummaryWidth = 270, SectionWidth = 96;
+
+    auto* summary = Box("WorthButton", header, {0, 0.5f}, {0, 0}, {SummaryWidth, HeaderHeight}, {0, 0.5f});
+    auto* catcher = summary->AddComponent<Image>();
+    catcher->color = Color::Clear();
+    view.worthButton = summary->AddComponent<Button>();
+    view.worthButton->targetGraphic = catcher;
+    summary->AddComponent<PressFeedback>();
+    auto* count = Box("DeckCountLabel", summary, {0, 1}, {8, 0}, {SummaryWidth - 8, 78}, {0, 1});
     view.deckCountLabel = Label(count, "Text", TextRole::Heading);
+    auto* worth = Box("WorthLabel", summary, {0, 0}, {8, 4}, {SummaryWidth - 8, 54}, {0, 0});
+    view.worthLabel = Label(worth, "Text", TextRole::Caption);
+    view.worthLabel->wrap = false;
+    view.worthLabel->alignment = TextAnchor::MiddleLeft;
+    view.worthLabel->color = UIStyle::Gold;
 
-    // Names and sums in two columns, one stat a line.
-    auto* names = Box("PowerNames", header, {0, 0.5f}, {344, 0}, {200, HeaderHeight}, {0, 0.5f});
-    view.powerNames = Label(names, "Text", TextRole::Caption);
-    view.powerNames->fontSize = Type::Small;
-    view.powerNames->bestFit = false;
-    view.powerNames->wrap = false;
-    view.powerNames->lineSpacing = 0.98f;
-    view.powerNames->alignment = TextAnchor::MiddleLeft;
-    auto* values = Box("PowerValues", header, {0, 0.5f}, {544, 0}, {72, HeaderHeight}, {0, 0.5f});
-    view.powerValues = Label(values, "Text", TextRole::Number);
-    view.powerValues->fontSize = Type::Small;
-    view.powerValues->bestFit = false;
-    view.powerValues->lineSpacing = 0.98f;
-    view.powerValues->color = UIStyle::Gold;
+    constexpr std::array<const char*, 4> Icons = {"Sprites/Icons/StatStrength", "Sprites/Icons/StatAgility",
+                                                  "Sprites/Icons/StatMastery", "Sprites/Icons/StatIntelligence"};
+    for (size_t i = 0; i < Icons.size(); ++i) {
+        const float x = SummaryWidth + Gap + SectionWidth * static_cast<float>(i % 2);
+        const float y = -HeaderHeight / 2 * static_cast<float>(i / 2);
+        auto* cell = Box("SectionWorth" + std::to_string(i), header, {0, 1}, {x, y}, {SectionWidth, HeaderHeight / 2}, {0, 1});
+        auto* icon = Box("Icon", cell, {0, 0.5f}, {0, 0}, {44, 44}, {0, 0.5f})->AddComponent<Image>();
+        icon->sprite = Theme::Picture(Icons[i]);
+        icon->preserveAspect = true;
+        icon->raycastTarget = false;
+        auto* value = Box("Value", cell, {0, 0.5f}, {50, 0}, {SectionWidth - 50, HeaderHeight / 2}, {0, 0.5f});
+        view.sectionLabels[i] = Label(value, "Text", TextRole::Number);
+        view.sectionLabels[i]->fontSize = view.sectionLabels[i]->maxSize = Type::Caption;
+        view.sectionLabels[i]->alignment = TextAnchor::MiddleLeft;
+        view.sectionLabels[i]->color = UIStyle::Gold;
+    }
 
-    ButtonParts random = MakeButton(header, "RandomButton", ButtonStyle::Secondary, "deck.random");
-    Place(random.object, {1, 0.5f}, {0, 0}, {170, RowHeight}, {1, 0.5f});
-    random.label->fontSize = random.label->maxSize = Type::Caption;
-    view.randomButton = random.button;
-    ButtonParts clear = MakeButton(header, "ClearButton", ButtonStyle::Danger, "deck.clear");
-    Place(clear.object, {1, 0.5f}, {-(170 + Gap), 0}, {170, RowHeight}, {1, 0.5f});
-    clear.label->fontSize = clear.label->maxSize = Type::Caption;
-    view.clearButton = clear.button;
+    // From the right; each as wide as its longest caption needs.
+    float right = 0;
+    const auto button = [&](const char* name, ButtonStyle style, const char* key, float width) {
+        ButtonParts parts = MakeButton(header, name, style, key);
+        Place(parts.object, {1, 0.5f}, {-right, 0}, {width, RowHeight}, {1, 0.5f});
+        right += width + Gap;
+        Tighten(parts);
+        return parts.button;
+    };
+    view.clearButton = button("ClearButton", ButtonStyle::Danger, "deck.clear", 176);
+    view.randomButton = button("RandomButton", ButtonStyle::Secondary, "deck.random", 164);
+    view.bestButton = button("BestButton", ButtonStyle::Primary, "deck.best", 130);
 }
 
 void BuildSlots(DeckBuilderView& view, GameObject* root) {
@@ -82,17 +114,17 @@ void BuildTools(DeckBuilderView& view, GameObject* root) {
 
     ButtonParts filter = MakeButton(tools, "FilterButton", ButtonStyle::Secondary);
     Place(filter.object, {1, 0.5f}, {-(2 * CodeWidth + 2 * Gap), 0}, {FilterWidth, RowHeight}, {1, 0.5f});
-    filter.label->fontSize = filter.label->maxSize = Type::Caption;
+    Tighten(filter);
     view.filterButton = filter.button;
     view.filterLabel = filter.label;
 
     ButtonParts copy = MakeButton(tools, "CopyCodeButton", ButtonStyle::Secondary, "deck.copy_code");
     Place(copy.object, {1, 0.5f}, {-(CodeWidth + Gap), 0}, {CodeWidth, RowHeight}, {1, 0.5f});
-    copy.label->fontSize = copy.label->maxSize = Type::Caption;
+    Tighten(copy);
     view.copyCodeButton = copy.button;
     ButtonParts paste = MakeButton(tools, "PasteCodeButton", ButtonStyle::Primary, "deck.paste_code");
     Place(paste.object, {1, 0.5f}, {0, 0}, {CodeWidth, RowHeight}, {1, 0.5f});
-    paste.label->fontSize = paste.label->maxSize = Type::Caption;
+    Tighten(paste);
     view.pasteCodeButton = paste.button;
 }
 

@@ -1,8 +1,6 @@
-// The deck builder's slots, power lines and owned grid, and its buttons. It keeps no deck of
+// The deck builder's slots, worth lines and owned grid, and its buttons. It keeps no deck of
 // its own: every redraw reads the active deck from the service.
 #include "ui/collection/DeckBuilderView.hpp"
-
-#include <array>
 
 #include "audio/AudioManager.hpp"
 #include "engine/core/GameObject.hpp"
@@ -14,10 +12,13 @@
 #include "localization/TextFix.hpp"
 #include "services/GameServices.hpp"
 #include "ui/base/ConfirmPopup.hpp"
+#include "ui/base/MessagePopup.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/base/UIStyle.hpp"
 #include "ui/cards/CardView.hpp"
+#include "ui/collection/CardWorth.hpp"
 #include "ui/collection/CollectionCardItem.hpp"
+#include "ui/collection/DeckAdvisor.hpp"
 #include "ui/collection/DeckCodePopup.hpp"
 #include "ui/collection/FilterPopup.hpp"
 #include "ui/collection/RecyclingGrid.hpp"
@@ -34,6 +35,8 @@ void DeckBuilderView::Awake() {
     if (ownedGrid) ownedGrid->Setup([this](Engine::RectTransform* cell, int index) { BindOwned(cell, index); });
     if (clearButton) _widgets += clearButton->Clicked().Subscribe([this] { ClearDeck(); });
     if (randomButton) _widgets += randomButton->Clicked().Subscribe([this] { FillRandom(); });
+    if (bestButton) _widgets += bestButton->Clicked().Subscribe([this] { FillBest(); });
+    if (worthButton) _widgets += worthButton->Clicked().Subscribe([this] { ExplainWorth(); });
     if (copyCodeButton) _widgets += copyCodeButton->Clicked().Subscribe([] { DeckCodePopup::CopyOwnCode(); });
     if (pasteCodeButton)
         _widgets += pasteCodeButton->Clicked().Subscribe([] {
@@ -85,6 +88,8 @@ void DeckBuilderView::RebuildDeck() {
             slot->Bind(*card, 1, [id = card->id](CollectionCardItem&) {
                 if (auto* service = GameServices::Decks()) service->Remove(id);
             }, false);
+            const CardWorth worth = CardWorth::Of(*card);
+            slot->ShowWorth(&worth);
         } else {
             slot->ClearBinding();
         }
@@ -93,31 +98,14 @@ void DeckBuilderView::RebuildDeck() {
 
     if (deckCountLabel) deckCountLabel->text = Loc::Format("deck.count", deck.size(), max);
     if (copyCodeButton) copyCodeButton->GetGameObject()->SetActive(max > 0 && static_cast<int>(deck.size()) == max);
-    RefreshPower(deck);
+    RefreshWorth(deck);
 }
 
-std::vector<int64_t> DeckBuilderView::Power(std::span<const std::string> deck, const Data::CardDatabase* catalogue) {
-    std::vector<int64_t> sums(4, 0);
-    if (!catalogue) return sums;
-    for (const std::string& id : deck)
-        if (const Data::CardDefinition* card = catalogue->GetCard(id))
-            for (size_t stat = 0; stat < sums.size(); ++stat)
-                sums[stat] += card->GetStat(static_cast<Data::StatType>(stat)).value;
-    return sums;
-}
-
-void DeckBuilderView::RefreshPower(std::span<const std::string> deck) {
-    if (!powerNames || !powerValues) return;
-    static constexpr std::array<const char*, 4> Keys = {"stat.strength", "stat.agility", "stat.mastery", "stat.intelligence"};
-    const std::vector<int64_t> sums = Power(deck, GameServices::Cards());
-    std::string names, values;
-    for (size_t stat = 0; stat < Keys.size(); ++stat) {
-        if (stat > 0) names += '\n', values += '\n';
-        names += TextFix::NoYo(Loc::Get(Keys[stat])) + ":";
-        values += std::to_string(sums[stat]);
-    }
-    powerNames->text = std::move(names);
-    powerValues->text = std::move(values);
+void DeckBuilderView::RefreshWorth(std::span<const std::string> deck) {
+    const CardWorth::Deck worth = CardWorth::OfDeck(deck, GameServices::Cards());
+    if (worthLabel) worthLabel->text = Loc::Format("deck.worth", worth.total, worth.effects);
+    for (size_t section = 0; section < sectionLabels.size(); ++section)
+        if (sectionLabels[section]) sectionLabels[section]->text = std::to_string(worth.sections[section]);
 }
 
 void DeckBuilderView::OnDeckChanged() {
@@ -143,6 +131,30 @@ void DeckBuilderView::FillRandom() {
     if (!decks) return;
     if (decks->FillRandom() > 0) Audio::AudioManager::Play(Data::Sfx::CardFlip);
     else Popups::ShowError("error.card_not_owned");
+}
+
+void DeckBuilderView::FillBest() {
+    auto* decks = GameServices::Decks();
+    auto* collection = GameServices::Collection();
+    const Data::CardDatabase* catalogue = GameServices::Cards();
+    if (!decks || !collection || !catalogue) return;
+    std::vector<const Data::CardDefinition*> owned;
+    for (const Data::CardDefinition& card : catalogue->cards)
+        if (collection->GetCount(card.id) > 0) owned.push_back(&card);
+    const std::vector<std::string> best = DeckAdvisor::BestDeck(owned, decks->MaxSize());
+    if (best.empty()) {
+        Popups::ShowError("error.card_not_owned");
+        return;
+    }
+    const Services::OperationResult result = decks->SetDeck(best);
+    if (result.Success()) Audio::AudioManager::Play(Data::Sfx::CardFlip);
+    else Popups::ShowError(result.ErrorKey());
+}
+
+void DeckBuilderView::ExplainWorth() {
+    MessagePopup* message = Popups::Message();
+    if (!message) return;
+    message->Show(Loc::Get("deck.worth_title"), Loc::Format("deck.worth_help", DeckAdvisor::EffectWorth, DeckAdvisor::DodgeWorth));
 }
 
 // --- The owned grid ---
@@ -172,6 +184,8 @@ void DeckBuilderView::BindOwned(Engine::RectTransform* cell, int index) {
                false);
     if (decks && decks->Contains(card.id)) item->SetMark(Loc::Get("deck.in_deck"), UIStyle::Green);
     else item->SetMark({});
+    const CardWorth worth = CardWorth::Of(card);
+    item->ShowWorth(&worth);
 }
 
 void DeckBuilderView::OnOwnedClicked(CollectionCardItem& item) {

@@ -1,9 +1,11 @@
-// The deck builder: the active deck as a row of fixed slots with its count and summed stats,
-// and below it a scrolling grid of the cards the player owns, each card in the deck marked.
-// Tapping an owned card adds or removes it; tapping a slot removes its card. Every change
-// goes through the deck service and comes back through DeckChanged.
+// The deck builder: the active deck as a row of fixed slots with its count and its worth per
+// section, and below it a scrolling grid of the cards the player owns, each card showing what it
+// scores and each card in the deck marked. Tapping an owned card adds or removes it; tapping a
+// slot removes its card; Random fills the empty places, Best picks the strongest deck. Every
+// change goes through the deck service and comes back through DeckChanged.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -35,12 +37,14 @@ public:
 
     // --- Authored ---
     Engine::Text* deckCountLabel = nullptr;
-    Engine::Text* powerNames = nullptr;   // optional
-    Engine::Text* powerValues = nullptr;  // optional
+    Engine::Text* worthLabel = nullptr;                  // optional: the deck's points and effect cards
+    std::array<Engine::Text*, 4> sectionLabels{};        // optional: the points it scores per section
+    Engine::Button* worthButton = nullptr;               // optional: explains what a card is worth
     Engine::GameObject* deckSlotsRoot = nullptr;
     SlotTemplate deckSlotTemplate;
     Engine::Button* clearButton = nullptr;
     Engine::Button* randomButton = nullptr;     // optional
+    Engine::Button* bestButton = nullptr;       // optional
     Engine::Button* copyCodeButton = nullptr;   // optional
     Engine::Button* pasteCodeButton = nullptr;  // optional
     RecyclingGrid* ownedGrid = nullptr;
@@ -57,9 +61,6 @@ public:
 
     void RebuildDeck();
     void RebuildOwned(bool resetScroll);
-    // The four sums of the deck's raw stat values, in stat order: the stored value of every
-    // line, an effect's line too; ids the catalogue lacks add nothing.
-    static std::vector<int64_t> Power(std::span<const std::string> deck, const Data::CardDatabase* catalogue);
 
 protected:
     void Awake() override;
@@ -67,12 +68,14 @@ protected:
     void OnDisable() override;
 
 private:
-    void RefreshPower(std::span<const std::string> deck);
+    void RefreshWorth(std::span<const std::string> deck);
     void BindOwned(Engine::RectTransform* cell, int index);
     void OnOwnedClicked(CollectionCardItem& item);
     void OnDeckChanged();
     void ClearDeck();
     void FillRandom();
+    void FillBest();
+    void ExplainWorth();
     void OpenFilter();
 
     std::vector<CollectionCardItem*> _slots;

@@ -13,6 +13,7 @@
 #include "ui/base/UIScreen.hpp"
 #include "ui/collection/CardViewerPopup.hpp"
 #include "ui/collection/CollectionScreen.hpp"
+#include "ui/collection/DeckAdvisor.hpp"
 #include "ui/profile/RegistrationPopup.hpp"
 #include "ui/profile/SettingsScreen.hpp"
 #include "ui/shell/NavBar.hpp"
@@ -44,6 +45,10 @@ Routine MainMenuController::FirstRun() {
     if (auto* achievements = GameServices::Achievements())
         _services += achievements->AchievementCompleted().Subscribe(
             [this](const Data::AchievementDefinition& a) { OnAchievementCompleted(a); });
+    if (auto* collection = GameServices::Collection()) {
+        _ownedBefore = collection->UniqueOwnedCount();
+        _services += collection->CollectionChanged().Subscribe([this] { OnCollectionChanged(); });
+    }
     co_await NextFrame();
     RunFirstLaunchFlow();
 }
@@ -160,6 +165,36 @@ void MainMenuController::OnProfileChanged() {
 void MainMenuController::OnAchievementCompleted(const Data::AchievementDefinition& achievement) {
     AudioManager::Play(Data::Sfx::Reward);
     Toast::Show(Loc::Format("achievements.completed_toast", achievement.title.Get(Loc::Language())));
+}
+
+// --- The first deck ---
+
+// The moment the collection first holds a deck's worth of cards (the welcome pack gives that), a
+// player who has no deck yet gets the strongest one of them, so the first battle is one tap from
+// the menu. A deck the player emptied on purpose is left empty: only growing past the deck's size
+// builds one, and that happens once a profile.
+void MainMenuController::OnCollectionChanged() {
+    auto* collection = GameServices::Collection();
+    auto* decks = GameServices::Decks();
+    const Data::CardDatabase* catalogue = GameServices::Cards();
+    if (!collection || !decks || !catalogue) return;
+    const int owned = collection->UniqueOwnedCount();
+    const bool grewPastADeck = _ownedBefore < decks->MaxSize() && owned >= decks->MaxSize();
+    _ownedBefore = owned;
+    if (!grewPastADeck || !decks->ActiveDeck().empty()) return;
+
+    std::vector<const Data::CardDefinition*> cards;
+    for (const Data::CardDefinition& card : catalogue->cards)
+        if (collection->GetCount(card.id) > 0) cards.push_back(&card);
+    const std::vector<std::string> deck = DeckAdvisor::BestDeck(cards, decks->MaxSize());
+    if (static_cast<int>(deck.size()) < decks->MaxSize() || !decks->SetDeck(deck).Success()) return;
+    StartRoutine(AnnounceFirstDeck());
+}
+
+// Said once the booster that brought the cards is closed, on the menu the player returns to.
+Routine MainMenuController::AnnounceFirstDeck() {
+    co_await WaitWhile([] { return Popups::Instance() && Popups::Instance()->TopmostOpen(); });
+    Toast::Show(Loc::Get("deck.first_built"));
 }
 
 }  // namespace Tavolin::UI

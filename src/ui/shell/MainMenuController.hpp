@@ -1,6 +1,7 @@
 // The main menu: the four screens and the switch between them, the background that fades to
-// each screen's tint, and the first-launch flow (registration, then the welcome bonus). It is
-// the scene's navigation, which screens reach through INavigation.
+// each screen's tint, and the first-launch flow (registration, then the welcome bonus, then the
+// first deck built from the cards as soon as there are enough). It is the scene's navigation,
+// which screens reach through INavigation.
 #pragma once
 
 #include <vector>
@@ -56,9 +57,12 @@ private:
     Engine::Routine WelcomeRoutine();
     void OnProfileChanged();
     void OnAchievementCompleted(const Data::AchievementDefinition& achievement);
+    void OnCollectionChanged();
+    Engine::Routine AnnounceFirstDeck();
 
     static inline Engine::WeakRef<MainMenuController> _instance;
     int _currentScreen = -1;
+    int _ownedBefore = 0;  // distinct cards owned at the last look, to see the collection grow past a deck
     Engine::RoutineHandle _bgFade;
     Engine::Subscription _navSelected;
     Engine::SubscriptionSet _services;

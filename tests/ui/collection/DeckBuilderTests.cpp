@@ -1,8 +1,9 @@
 // The deck builder on the real main scene: slots and count for a part deck, removing from a
-// slot, the in-deck marks following every change, the forced ownership, power sums, and the
-// clear and random buttons.
+// slot, the in-deck marks following every change, the forced ownership, the worth of cards and
+// sections, and the clear, random and best buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,25 +110,28 @@ TEST_F(DeckBuilderTest, TheOwnedGridNeverShowsMissingCardsWhateverTheFilter) {
     EXPECT_EQ(Builder()->Owned().size(), OwnedIds.size());
 }
 
-TEST_F(DeckBuilderTest, PowerSumsTheStoredValuesOfEveryLine) {
-    Data::CardDatabase catalogue;
-    Data::CardDefinition a, b;
-    a.id = "1";
-    a.stats = {{4, ""}, {0, ""}, {2, "double"}, {7, ""}};  // an effect's line still counts its value
-    b.id = "2";
-    b.stats = {{1, ""}, {3, "=5"}, {0, ""}, {0, ""}};
-    catalogue.cards = {a, b};
-    catalogue.RebuildIndex();
-    const std::vector<std::string> deck = {"1", "2", "unknown"};
-    EXPECT_EQ(UI::DeckBuilderView::Power(deck, &catalogue), (std::vector<int64_t>{5, 3, 2, 7}));
-
-    ASSERT_TRUE(Decks()->SetDeck(First(2)).Success());  // cards 1 (4 3 2 3) and 3
+TEST_F(DeckBuilderTest, HeaderAndCellsShowWhatTheCardsScore) {
+    ASSERT_TRUE(Decks()->SetDeck(First(2)).Success());  // cards 1 (4 3 2 3) and 3 (4 6 5 5)
     host.Step();
-    EXPECT_EQ(TextAt("Canvas//DeckBuilderView//PowerNames/Text"), "Сила:\nЛовкость:\nМастерство:\nИнтеллект:");
-    const std::vector<int64_t> sums = UI::DeckBuilderView::Power(Deck(), Services::GameServices::Cards());
-    EXPECT_EQ(TextAt("Canvas//DeckBuilderView//PowerValues/Text"), std::to_string(sums[0]) + "\n" + std::to_string(sums[1]) +
-                                                                        "\n" + std::to_string(sums[2]) + "\n" +
-                                                                        std::to_string(sums[3]));
+    for (int section = 0; section < 4; ++section)
+        EXPECT_EQ(TextAt("Canvas//DeckBuilderView//SectionWorth" + std::to_string(section) + "/Value/Text"),
+                  section == 0 ? "4" : section == 1 ? "6" : "0")
+            << section;
+    EXPECT_EQ(TextAt("Canvas//DeckBuilderView//WorthLabel/Text"), Loc::Format("deck.worth", 10, 0));
+    // A slot and a grid cell each show the card's best line; an empty place shows nothing.
+    EXPECT_TRUE(Builder()->Slots()[1]->worthBadge->ActiveSelf());
+    EXPECT_EQ(Builder()->Slots()[1]->worthLabel->text, "6");
+    EXPECT_FALSE(Builder()->Slots()[2]->worthBadge->ActiveSelf());
+    EXPECT_EQ(OwnedCell(0)->worthLabel->text, "4");
+    // An effect card's number is marked: card 14 saves a card and scores 9 at best.
+    const auto found = std::find(OwnedIds.begin(), OwnedIds.end(), "14");
+    ASSERT_NE(found, OwnedIds.end());
+    EXPECT_EQ(OwnedCell(static_cast<int>(found - OwnedIds.begin()))->worthLabel->text, Loc::Format("deck.card_worth_effect", 9));
+
+    TapPath("Canvas//DeckBuilderView//WorthButton");
+    Settle();
+    EXPECT_TRUE(UI::Popups::Message()->IsOpen());
+    EXPECT_EQ(TextAt("Canvas//MessagePopup//Title"), Loc::Get("deck.worth_title"));
 }
 
 TEST_F(DeckBuilderTest, ClearAsksFirstAndRandomFillsFromTheOwnedCards) {
@@ -150,6 +154,54 @@ TEST_F(DeckBuilderTest, ClearAsksFirstAndRandomFillsFromTheOwnedCards) {
     Settle();
     EXPECT_TRUE(Deck().empty());
     EXPECT_EQ(TextAt("Canvas//DeckBuilderView//DeckCountLabel/Text"), "Колода: 0 / 16");
+}
+
+TEST_F(DeckBuilderTest, RandomFillsOnlyTheEmptyPlacesAndBestPutsTheStrongestFirst) {
+    ASSERT_TRUE(Decks()->SetDeck({"62", "1"}).Success());
+    host.Step();
+    TapPath("Canvas//DeckBuilderView//RandomButton");
+    std::vector<std::string> deck = Deck();
+    ASSERT_EQ(deck.size(), 16u);
+    EXPECT_EQ(std::vector<std::string>(deck.begin(), deck.begin() + 2), (std::vector<std::string>{"62", "1"}));
+
+    TapPath("Canvas//DeckBuilderView//BestButton");
+    EXPECT_EQ(Played("CardFlip"), 2);
+    deck = Deck();
+    ASSERT_EQ(deck.size(), 16u);
+    // The silver warden scores 13, the colossus 12, the queen 11; the two commons of 4 come last.
+    EXPECT_EQ(std::vector<std::string>(deck.begin(), deck.begin() + 3), (std::vector<std::string>{"S1", "37", "56"}));
+    EXPECT_EQ(std::vector<std::string>(deck.end() - 2, deck.end()), (std::vector<std::string>{"1", "27"}));
+}
+
+// The worth lines, the three buttons, the cells' worth and the explanation fit in both languages at
+// the small and the large phone size.
+TEST_F(DeckBuilderTest, NoLabelSpillsOutOfTheBuilderOrTheWorthExplanation) {
+    ASSERT_TRUE(Decks()->SetDeck(OwnedIds).Success());
+    for (auto [width, height] : {std::pair{720, 1280}, std::pair{1080, 1920}}) {
+        for (auto language : {Data::GameLanguage::Russian, Data::GameLanguage::English}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (language == Data::GameLanguage::Russian ? " ru" : " en"));
+            host.SetScreenSize(width, height);
+            Loc::SetLanguage(language);
+            // Back to the tab, as after a change of language in the settings.
+            TapPath("Canvas//AlbumViewTab");
+            TapPath("Canvas//DeckBuilderViewTab");
+            host.StepSeconds(0.3);
+            // The message's body scrolls, so only its frame has to fit.
+            auto spilled = [](std::string_view root) {
+                std::vector<std::string> found;
+                for (auto* label : Find(root)->GetComponentsInChildren<Engine::Text>())
+                    if (label->Overflows() && label->GetGameObject()->Path().find("/Scroll/Content/") == std::string::npos)
+                        found.push_back(label->GetGameObject()->Path() + " \"" + label->text + "\"");
+                return found;
+            };
+            EXPECT_EQ(spilled("Canvas//DeckBuilderView"), std::vector<std::string>{});
+            TapPath("Canvas//DeckBuilderView//WorthButton");
+            Settle();
+            EXPECT_EQ(spilled("Canvas//MessagePopup"), std::vector<std::string>{});
+            UI::Popups::Message()->Close();
+            Settle();
+        }
+    }
 }
 
 }  // namespace

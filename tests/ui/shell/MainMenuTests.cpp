@@ -1,11 +1,16 @@
 // The main menu on the shipped content: the first launch's welcome, switching screens, the
 // background fade, the user bar and the battle screen's two buttons.
 #include <cmath>
+#include <limits>
 
 #include "engine/core/RectTransform.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "data/GameConfig.hpp"
 #include "services/IAchievementService.hpp"
+#include "services/IBoosterService.hpp"
+#include "services/ICollectionService.hpp"
+#include "services/IDeckService.hpp"
 #include "services/IWalletService.hpp"
 #include "services/IWelcomeService.hpp"
 #include "ui/base/AvatarView.hpp"
@@ -16,6 +21,7 @@
 #include "ui/shell/NavBar.hpp"
 #include "ui/base/Popups.hpp"
 #include "ui/base/UIScreen.hpp"
+#include "ui/collection/DeckAdvisor.hpp"
 #include "ui/shell/UserbarView.hpp"
 #include "ui/profile/RegistrationPopup.hpp"
 #include "services/IPlayerProfileService.hpp"
@@ -70,7 +76,7 @@ TEST_F(MainMenuTest, WelcomeShowsTheStartingGiftsAndLaterGoesToTheShop) {
     EXPECT_TRUE(confirm->IsOpen());
     EXPECT_EQ(confirm->title->text, Loc::Get("welcome.title"));
     EXPECT_NE(confirm->body->text.find("100"), std::string::npos) << confirm->body->text;
-    EXPECT_NE(confirm->body->text.find("×2"), std::string::npos) << confirm->body->text;
+    EXPECT_NE(confirm->body->text.find("«Попутный ветер»"), std::string::npos) << confirm->body->text;
     EXPECT_EQ(confirm->confirmLabel->text, Loc::Get("welcome.open"));
     // The bonus is granted and the welcome counts as shown before the player answers.
     EXPECT_EQ(Services::GameServices::Wallet()->Crystals(), 100);
@@ -290,6 +296,43 @@ TEST_F(MainMenuTest, DeletedProgressGoesBackToRegistrationOnceThenToTheWelcome) 
     EXPECT_EQ(UI::Popups::Confirm()->title->text, Loc::Get("welcome.title"));
 }
 
+TEST_F(MainMenuTest, TheWelcomePackBuildsTheFirstDeckAndSaysSoOnceThePackIsClosed) {
+    Load();
+    auto* decks = Services::GameServices::Decks();
+    auto* collection = Services::GameServices::Collection();
+    const Data::GameConfig* config = Services::GameServices::Config();
+    // Opened while the welcome question is still up: the deck is there at once, the word of it later.
+    ASSERT_TRUE(Services::GameServices::Boosters()->OpenAsync(config->welcomeBooster).Result().Success());
+    ASSERT_GE(collection->UniqueOwnedCount(), decks->MaxSize());
+    host.Step();
+    ASSERT_EQ(static_cast<int>(decks->ActiveDeck().size()), decks->MaxSize());
+    auto* toast = FindComponent<UI::Toast>("Canvas/Toast");
+    EXPECT_NE(toast->label->text, Loc::Get("deck.first_built"));
+    TapPath(WelcomeCancel);
+    host.StepSeconds(0.3);
+    EXPECT_EQ(toast->label->text, Loc::Get("deck.first_built"));
+
+    // The strongest of the owned cards: none left out ranks above one taken.
+    int weakestIn = std::numeric_limits<int>::max(), strongestOut = std::numeric_limits<int>::min();
+    for (const Data::CardDefinition& card : config->cards->cards) {
+        if (collection->GetCount(card.id) <= 0) continue;
+        const int rank = UI::DeckAdvisor::Rank(card);
+        if (decks->Contains(card.id)) weakestIn = std::min(weakestIn, rank);
+        else strongestOut = std::max(strongestOut, rank);
+    }
+    EXPECT_GE(weakestIn, strongestOut);
+}
+
+TEST_F(MainMenuTest, ADeckEmptiedOnPurposeStaysEmpty) {
+    Load("collection");  // sixteen cards, some twice, no deck
+    auto* decks = Services::GameServices::Decks();
+    ASSERT_TRUE(decks->ActiveDeck().empty());
+    ASSERT_TRUE(Services::GameServices::Collection()->SellAllDuplicatesAsync().Result().Success());
+    host.StepSeconds(0.3);
+    EXPECT_TRUE(decks->ActiveDeck().empty());
+    EXPECT_NE(FindComponent<UI::Toast>("Canvas/Toast")->label->text, Loc::Get("deck.first_built"));
+}
+
 // Every label on every screen and on the welcome question fits its place, in both languages and
 // at the small and the large phone size.
 TEST_F(MainMenuTest, NoLabelSpillsOutOfItsPlace) {
@@ -306,7 +349,7 @@ TEST_F(MainMenuTest, NoLabelSpillsOutOfItsPlace) {
                 return spilled;
             };
             UI::Popups::Confirm()->Show({.titleText = Loc::Get("welcome.title"),
-                                          .bodyText = Loc::Format("welcome.body", 100, 2, "Попутный ветер"),
+                                          .bodyText = Loc::Format("welcome.body", 100, 1, "Попутный ветер"),
                                           .confirmText = Loc::Get("welcome.open"),
                                           .cancelText = Loc::Get("welcome.later")});
             host.StepSeconds(0.3);

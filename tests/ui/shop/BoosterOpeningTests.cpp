@@ -22,7 +22,7 @@ using UI::BoosterOpeningScreen;
 
 class BoosterOpeningTest : public ShopSceneTest {
 protected:
-    // The welcome question's "open", on a profile that still has its two welcome boosters.
+    // The welcome question's "open", on a profile that still has its welcome booster of eighteen cards.
     void OpenWelcomeBooster() {
         LoadShop("needs-welcome");
         AnswerConfirm(true);
@@ -44,7 +44,7 @@ TEST_F(BoosterOpeningTest, TheWelcomeOpenOpensTheWelcomeBoosterItself) {
     OpenWelcomeBooster();
     // The configuration's own asset, so the backend counts it as a welcome booster.
     EXPECT_EQ(Opening()->Booster(), Config().welcomeBooster);
-    EXPECT_EQ(Boosters()->GetUnopenedCount("welcome"), 1);
+    EXPECT_EQ(Boosters()->GetUnopenedCount("welcome"), 0);  // the only one, drawn as the screen opens
     EXPECT_EQ(Opening()->titleLabel->text, "ПОПУТНЫЙ ВЕТЕР");
     EXPECT_TRUE(Opening()->packStage->ActiveSelf());
     EXPECT_FALSE(Opening()->revealStage->ActiveSelf());
@@ -82,7 +82,7 @@ TEST_F(BoosterOpeningTest, ThePackBreathesUntilTappedThenShakesFlashesAndShowsTh
     EXPECT_FALSE(Opening()->IsBusy());
     EXPECT_NE(Opening()->cardView->art.Get()->texture, nullptr);
     EXPECT_EQ(Opening()->Index(), 0);
-    EXPECT_EQ(Opening()->counterLabel->text, "1 / 5");
+    EXPECT_EQ(Opening()->counterLabel->text, "1 / 18");
     EXPECT_LT(Opening()->cardRoot->LocalScale().x, 1.f);  // popping in
     host.StepSeconds(0.25);
     EXPECT_EQ(Opening()->cardRoot->LocalScale().x, 1.f);
@@ -97,10 +97,10 @@ TEST_F(BoosterOpeningTest, PagingStopsAtBothEndsAndTheCounterReadsPositionOfCoun
     EXPECT_TRUE(screen->nextButton->Interactable());
     TapAt("Canvas//BoosterOpeningScreen//NextButton");
     TapAt("Canvas//BoosterOpeningScreen//NextButton");
-    EXPECT_EQ(screen->counterLabel->text, "3 / 5");
+    EXPECT_EQ(screen->counterLabel->text, "3 / 18");
     EXPECT_EQ(screen->cardView->Card(), screen->Result()->cards[2].card);
     screen->ShowSingle(99, false);
-    EXPECT_EQ(screen->counterLabel->text, "5 / 5");
+    EXPECT_EQ(screen->counterLabel->text, "18 / 18");
     EXPECT_FALSE(screen->nextButton->Interactable());
     EXPECT_TRUE(screen->prevButton->Interactable());
     // Every card of a fresh collection is new, and the badge says so in its colour.
@@ -108,7 +108,7 @@ TEST_F(BoosterOpeningTest, PagingStopsAtBothEndsAndTheCounterReadsPositionOfCoun
     EXPECT_EQ(screen->badge->GetComponent<Engine::Image>()->color, screen->newColor);
     // All new: nothing to sell.
     EXPECT_FALSE(screen->sellButton->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(screen->summaryLabel->text, "Карт в наборе: 5\nНовых: 5 · Повторок: 0");
+    EXPECT_EQ(screen->summaryLabel->text, "Карт в наборе: 18\nНовых: 18 · Повторок: 0");
 }
 
 TEST_F(BoosterOpeningTest, AGridCellOpensItsCardOneByOneWithThePopInAndTheSound) {
@@ -120,7 +120,7 @@ TEST_F(BoosterOpeningTest, AGridCellOpensItsCardOneByOneWithThePopInAndTheSound)
     EXPECT_FALSE(screen->singleView->ActiveSelf());
     EXPECT_FALSE(screen->toggleOverlayButton->GetGameObject()->ActiveSelf());
     EXPECT_EQ(screen->showAllLabel->text, "ПО ОДНОЙ");
-    ASSERT_EQ(screen->AllItems().size(), 5u);
+    ASSERT_EQ(screen->AllItems().size(), 18u);
     UI::CollectionCardItem* third = screen->AllItems()[2];
     EXPECT_EQ(third->Card(), screen->Result()->cards[2].card);
     EXPECT_EQ(third->markLabel->text, "НОВАЯ!");

@@ -206,6 +206,10 @@ TEST_F(ShopScreenTest, TheOpenButtonCountsUnopenedAndThePackOpensOnlyWhileSomeAr
 TEST_F(ShopScreenTest, HeldWelcomeBoostersWaitAtTheTopUntilTheLastIsOpened) {
     LoadShop("needs-welcome");
     AnswerConfirm(false);  // "later": to the shop
+    // A second gift pack, as a code can give one, so that one waits while the other is opened.
+    auto& codes = const_cast<Data::CheatCodeDatabase&>(*Config().cheatCodes);
+    codes.codes.push_back({.code = "tailwind", .rewards = {{.type = Data::RewardType::Booster, .amount = 1, .id = "welcome"}}});
+    ASSERT_TRUE(Services::GameServices::CheatCodes()->RedeemAsync("tailwind").Result().Success());
     ASSERT_TRUE(Shop()->IsShown());
     ASSERT_EQ(Shop()->HeldItems().size(), 1u);
     BoosterShopItem* gift = Shop()->HeldItems()[0];
@@ -277,7 +281,7 @@ TEST_F(ShopScreenTest, AHeldBoosterTheShopSellsHasNoSecondItem) {
     EXPECT_TRUE(Shop()->HeldItems().empty());
     EXPECT_EQ(Engine::ObjectPath::Find("Canvas//HeldGrid").object, nullptr);
     EXPECT_EQ(Item("welcome"), Shop()->BoosterItems()[1]);
-    EXPECT_EQ(Item("welcome")->openLabel->text, "ОТКРЫТЬ (2)");
+    EXPECT_EQ(Item("welcome")->openLabel->text, "ОТКРЫТЬ (1)");
     EXPECT_TRUE(Item("welcome")->buyButton->GetGameObject()->ActiveSelf());
 }
 
