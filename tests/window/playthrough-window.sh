@@ -115,7 +115,7 @@ sleep 0.3
 click "${open_now[@]}"
 sleep 0.6
 wait_gold 06-purchased "$question_box"
-wait_saved '"crystals":70,' "the price of the pack"
+wait_saved '"crystals":55,' "the price of the pack"
 sleep 0.3
 click "${open_now[@]}"
 sleep 0.8

@@ -18,7 +18,7 @@ namespace Tavolin::Engine {
 class Button;
 class GameObject;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace Tavolin::Engine
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "services/ICollectionService.hpp"
 #include "ui/collection/CardWorth.hpp"
 
 namespace Tavolin::UI::DeckAdvisor {
@@ -28,6 +29,14 @@ std::vector<std::string> BestDeck(std::span<const Data::CardDefinition* const> o
     std::vector<std::string> deck;
     for (size_t i = 0; i < ranked.size() && static_cast<int>(deck.size()) < size; ++i) deck.push_back(ranked[i].card->id);
     return deck;
+}
+
+std::vector<const Data::CardDefinition*> Owned(const Data::CardDatabase& catalogue,
+                                               const Services::ICollectionService& collection) {
+    std::vector<const Data::CardDefinition*> owned;
+    for (const Data::CardDefinition& card : catalogue.cards)
+        if (collection.GetCount(card.id) > 0) owned.push_back(&card);
+    return owned;
 }
 
 }  // namespace Tavolin::UI::DeckAdvisor

@@ -9,6 +9,10 @@
 
 #include "data/CardDatabase.hpp"
 
+namespace Tavolin::Services {
+class ICollectionService;
+}
+
 namespace Tavolin::UI::DeckAdvisor {
 
 // What an effect is taken to be worth in points, and what a dodge card is: played by the bot's own
@@ -24,5 +28,9 @@ int Rank(const Data::CardDefinition& card);
 // At most `size` ids of the given cards, the highest Rank first; a tie goes to the card the
 // catalogue lists first (the given order). Null entries and repeated cards are skipped.
 std::vector<std::string> BestDeck(std::span<const Data::CardDefinition* const> owned, int size);
+
+// The cards of the catalogue the player owns at least once, in catalogue order: what BestDeck picks from.
+std::vector<const Data::CardDefinition*> Owned(const Data::CardDatabase& catalogue,
+                                               const Services::ICollectionService& collection);
 
 }  // namespace Tavolin::UI::DeckAdvisor

@@ -138,10 +138,8 @@ void DeckBuilderView::FillBest() {
     auto* collection = GameServices::Collection();
     const Data::CardDatabase* catalogue = GameServices::Cards();
     if (!decks || !collection || !catalogue) return;
-    std::vector<const Data::CardDefinition*> owned;
-    for (const Data::CardDefinition& card : catalogue->cards)
-        if (collection->GetCount(card.id) > 0) owned.push_back(&card);
-    const std::vector<std::string> best = DeckAdvisor::BestDeck(owned, decks->MaxSize());
+    const std::vector<std::string> best =
+        DeckAdvisor::BestDeck(DeckAdvisor::Owned(*catalogue, *collection), decks->MaxSize());
     if (best.empty()) {
         Popups::ShowError("error.card_not_owned");
         return;

@@ -183,10 +183,8 @@ void MainMenuController::OnCollectionChanged() {
     _ownedBefore = owned;
     if (!grewPastADeck || !decks->ActiveDeck().empty()) return;
 
-    std::vector<const Data::CardDefinition*> cards;
-    for (const Data::CardDefinition& card : catalogue->cards)
-        if (collection->GetCount(card.id) > 0) cards.push_back(&card);
-    const std::vector<std::string> deck = DeckAdvisor::BestDeck(cards, decks->MaxSize());
+    const std::vector<std::string> deck =
+        DeckAdvisor::BestDeck(DeckAdvisor::Owned(*catalogue, *collection), decks->MaxSize());
     if (static_cast<int>(deck.size()) < decks->MaxSize() || !decks->SetDeck(deck).Success()) return;
     StartRoutine(AnnounceFirstDeck());
 }

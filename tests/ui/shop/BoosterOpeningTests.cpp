@@ -204,7 +204,7 @@ TEST_F(BoosterOpeningTest, AFailedOpeningShowsItsErrorAndClosesWithNothingLost) 
     EXPECT_FALSE(Opening()->IsBusy());
     host.StepSeconds(0.3);
     EXPECT_FALSE(Opening()->IsOpen());
-    EXPECT_EQ(Crystals(), 1500);
+    EXPECT_EQ(Crystals(), 3000);
     EXPECT_EQ(Services::GameServices::Collection()->UniqueOwnedCount(), cards);
 }
 

@@ -71,10 +71,10 @@ TEST_F(ShopScreenTest, QuantityStaysBetweenOneAndTenAndThePriceFollowsIt) {
     TapAt("Canvas//BoosterShopItem.series1//PlusButton");
     TapAt("Canvas//BoosterShopItem.series1//PlusButton");
     EXPECT_EQ(item->quantityLabel->text, "3");
-    EXPECT_EQ(item->priceLabel->text, "90");
+    EXPECT_EQ(item->priceLabel->text, "135");
     for (int i = 0; i < 10; ++i) TapAt("Canvas//BoosterShopItem.series1//PlusButton");
     EXPECT_EQ(item->Quantity(), 10);
-    EXPECT_EQ(item->priceLabel->text, "300");
+    EXPECT_EQ(item->priceLabel->text, "450");
     EXPECT_FALSE(item->plusButton->Interactable());
     EXPECT_TRUE(item->minusButton->Interactable());
     item->SetQuantity(-5);
@@ -94,10 +94,10 @@ TEST_F(ShopScreenTest, BuyingAsksThenOffersToOpenAndChargesOncePerConfirmation) 
     Shop()->OnBuy(Booster("series1"), 3);
     ASSERT_TRUE(Confirm()->IsOpen());
     EXPECT_EQ(Confirm()->title->text, "Подтвердите покупку");
-    EXPECT_EQ(Confirm()->body->text, "Купить «Огни Ветрограда» ×3?\nЦена в кристаллах: 90.");
-    EXPECT_EQ(Crystals(), 1500);
+    EXPECT_EQ(Confirm()->body->text, "Купить «Огни Ветрограда» ×3?\nЦена в кристаллах: 135.");
+    EXPECT_EQ(Crystals(), 3000);
     TapAt("Canvas//ConfirmPopup//ConfirmButton");
-    EXPECT_EQ(Crystals(), 1410);
+    EXPECT_EQ(Crystals(), 2865);
     EXPECT_EQ(Boosters()->GetUnopenedCount("series1"), 3);
     EXPECT_EQ(Played("Purchase"), 1);
     EXPECT_EQ(Confirm()->title->text, "Покупка совершена");
@@ -123,7 +123,7 @@ TEST_F(ShopScreenTest, ADoubleTapOnBuyBuysOnceAndOpensNothing) {
     host.Step(4);  // about a tenth of a second between the two taps
     TapAt("Canvas//ConfirmPopup//ConfirmButton");
     EXPECT_FALSE(Opening()->IsOpen());
-    EXPECT_EQ(Crystals(), 1470);
+    EXPECT_EQ(Crystals(), 2955);
     EXPECT_EQ(Boosters()->GetUnopenedCount("series1"), 1);
     host.StepSeconds(0.2);
     ASSERT_TRUE(Confirm()->IsOpen());
@@ -134,7 +134,7 @@ TEST_F(ShopScreenTest, ADoubleTapOnBuyBuysOnceAndOpensNothing) {
     AnswerConfirm(true);
     EXPECT_TRUE(Opening()->IsOpen());
     EXPECT_EQ(Opening()->Booster(), Booster("series1"));
-    EXPECT_EQ(Crystals(), 1470);
+    EXPECT_EQ(Crystals(), 2955);
 }
 
 TEST_F(ShopScreenTest, ACancelledQuestionBuysNothing) {
@@ -143,21 +143,21 @@ TEST_F(ShopScreenTest, ACancelledQuestionBuysNothing) {
     TapAt("Canvas//BoosterShopItem.series1//BuyButton");
     AnswerConfirm(false);
     EXPECT_FALSE(Confirm()->IsOpen());
-    EXPECT_EQ(Crystals(), 1500);
+    EXPECT_EQ(Crystals(), 3000);
     EXPECT_EQ(Boosters()->GetUnopenedCount("series1"), 0);
 }
 
 TEST_F(ShopScreenTest, WithoutEnoughCrystalsTheErrorComesAtOnceWithoutAQuestion) {
     LoadShop();
     ShowShop();
-    Item("storm_chest")->SetQuantity(10);  // 1000 of 1500: affordable
-    ASSERT_TRUE(Bought("silver", 1));      // 300 left
+    Item("storm_chest")->SetQuantity(10);  // 1500 of 3000: affordable
+    ASSERT_TRUE(Bought("silver", 1));      // 600 left
     Engine::Audio::Null()->ClearPlays();
     Shop()->OnBuy(Booster("storm_chest"), 10);
     EXPECT_FALSE(Confirm()->IsOpen());
     EXPECT_EQ(ToastText(), Loc::Get(Services::ErrorKeys::NotEnoughCrystals));
     EXPECT_EQ(Played("Error"), 1);
-    EXPECT_EQ(Crystals(), 300);
+    EXPECT_EQ(Crystals(), 600);
 }
 
 TEST_F(ShopScreenTest, AOneTimeBoosterBoughtReadsPurchasedAndIsRefused) {
@@ -168,7 +168,7 @@ TEST_F(ShopScreenTest, AOneTimeBoosterBoughtReadsPurchasedAndIsRefused) {
     EXPECT_EQ(silver->buyLabel->text, "КУПИТЬ");
     silver->SetQuantity(5);  // a one-time booster stays at one
     EXPECT_EQ(silver->Quantity(), 1);
-    EXPECT_EQ(silver->priceLabel->text, "1200");
+    EXPECT_EQ(silver->priceLabel->text, "2400");
     silver->buyButton->Clicked().Raise();  // the item sits below the fold
     host.Step();
     AnswerConfirm(true);
@@ -180,7 +180,7 @@ TEST_F(ShopScreenTest, AOneTimeBoosterBoughtReadsPurchasedAndIsRefused) {
     Shop()->OnBuy(Booster("silver"), 1);
     EXPECT_FALSE(Confirm()->IsOpen());
     EXPECT_EQ(ToastText(), Loc::Get(Services::ErrorKeys::AlreadyPurchased));
-    EXPECT_EQ(Crystals(), 300);
+    EXPECT_EQ(Crystals(), 600);
 }
 
 TEST_F(ShopScreenTest, TheOpenButtonCountsUnopenedAndThePackOpensOnlyWhileSomeAre) {
@@ -294,8 +294,8 @@ TEST_F(ShopScreenTest, AFreeCrystalPackCountsDownAtItsLimitAndIsRefusedThere) {
     EXPECT_EQ(pack->limitLabel->text, "Осталось сегодня: 1 из 1");
     pack->buyButton->Clicked().Raise();
     host.Step();
-    EXPECT_EQ(Crystals(), 1800);
-    EXPECT_EQ(ToastText(), "Кристаллы: +300");
+    EXPECT_EQ(Crystals(), 3010);
+    EXPECT_EQ(ToastText(), "Кристаллы: +10");
     EXPECT_EQ(Played("Reward"), 1);
     EXPECT_FALSE(pack->buyButton->Interactable());
     EXPECT_EQ(pack->limitLabel->text, "Осталось сегодня: 0 из 1");
@@ -309,7 +309,7 @@ TEST_F(ShopScreenTest, AFreeCrystalPackCountsDownAtItsLimitAndIsRefusedThere) {
     Shop()->OnBuyPack(pack->Pack());
     EXPECT_EQ(ToastText(), Loc::Get(Services::ErrorKeys::PackLimit));
     EXPECT_FALSE(UI::Popups::Message()->IsOpen());
-    EXPECT_EQ(Crystals(), 1800);
+    EXPECT_EQ(Crystals(), 3010);
 }
 
 TEST_F(ShopScreenTest, PacksThatAreNotFreeShowTheirPriceAndAnyOtherRefusalIsAMessage) {
@@ -327,7 +327,7 @@ TEST_F(ShopScreenTest, PacksThatAreNotFreeShowTheirPriceAndAnyOtherRefusalIsAMes
     ASSERT_TRUE(message->IsOpen());
     EXPECT_EQ(message->title->text, "Покупка не удалась");
     EXPECT_EQ(message->body->text, Loc::Get(Services::ErrorKeys::PaymentsUnavailable));
-    EXPECT_EQ(Crystals(), 1500);
+    EXPECT_EQ(Crystals(), 3000);
 }
 
 TEST_F(ShopScreenTest, AClaimedOfferCountsDownToMidnightAndComesBack) {
@@ -339,8 +339,8 @@ TEST_F(ShopScreenTest, AClaimedOfferCountsDownToMidnightAndComesBack) {
     EXPECT_EQ(offer->subtitleLabel->text, "КАЖДЫЙ ДЕНЬ ЗАНОВО");
     offer->claimButton->Clicked().Raise();
     host.Step();
-    EXPECT_EQ(Crystals(), 1600);
-    EXPECT_EQ(ToastText(), "Кристаллы: +100");
+    EXPECT_EQ(Crystals(), 3030);
+    EXPECT_EQ(ToastText(), "Кристаллы: +30");
     auto* store = Services::GameServices::Store();
     const auto wait = store->TimeUntilOffer(offer->Offer());
     EXPECT_GT(wait, 0ms);

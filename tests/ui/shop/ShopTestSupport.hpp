@@ -26,7 +26,7 @@ namespace Tavolin::Tests {
 
 class ShopSceneTest : public MainSceneTest {
 protected:
-    // "shop-ready": 1500 crystals, every card of the first series owned once, welcome done.
+    // "shop-ready": 3000 crystals, every card of the first series owned once, welcome done.
     void LoadShop(const std::string& save = "shop-ready") {
         Load(save);
         Engine::Audio::Null()->ClearPlays();
