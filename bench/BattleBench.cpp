@@ -20,15 +20,20 @@ namespace {
 
 using namespace Tavolin;
 
+// The built configuration with its cards, or null (and the benchmark skipped) without them.
+std::shared_ptr<const Data::GameConfig> LoadConfig(benchmark::State& state) {
+    Data::RegisterDataAssetTypes();
+    std::shared_ptr<const Data::GameConfig> config = Data::GameConfig::Instance();
+    if (config && config->cards) return config;
+    state.SkipWithError("the game's cards did not load");
+    return nullptr;
+}
+
 // range(0): the automatic player's style (0 greedy, 1 random, 2 mirror).
 void WholeBattleOnTheModel(benchmark::State& state) {
     Engine::LogCapture quiet;
-    Data::RegisterDataAssetTypes();
-    const std::shared_ptr<const Data::GameConfig> config = Data::GameConfig::Instance();
-    if (!config || !config->cards) {
-        state.SkipWithError("the game's cards did not load");
-        return;
-    }
+    const std::shared_ptr<const Data::GameConfig> config = LoadConfig(state);
+    if (!config) return;
     UI::BattleSimulation sim(config->cards->cards,
                              {.seed = 1, .style = static_cast<UI::AutoPlayer::Style>(state.range(0)), .deckSize = config->deckMaxSize});
     for (auto _ : state) benchmark::DoNotOptimize(sim.Play().outcome);
@@ -40,12 +45,8 @@ BENCHMARK(WholeBattleOnTheModel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicro
 // bot's level (0 easy, 1 normal, 2 hard); range(2): playouts per decision of whoever searches.
 void SearchingBattleOnTheModel(benchmark::State& state) {
     Engine::LogCapture quiet;
-    Data::RegisterDataAssetTypes();
-    const std::shared_ptr<const Data::GameConfig> config = Data::GameConfig::Instance();
-    if (!config || !config->cards) {
-        state.SkipWithError("the game's cards did not load");
-        return;
-    }
+    const std::shared_ptr<const Data::GameConfig> config = LoadConfig(state);
+    if (!config) return;
     const int budget = static_cast<int>(state.range(2));
     UI::BattleSimulation sim(config->cards->cards,
                              {.seed = 1,
